@@ -1,0 +1,29 @@
+// The table of primes that the factor search divides by.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+inline constexpr std::int32_t zakres = 200000;
+inline constexpr const char* plik_tablicy = "liczby_pierwsze.txt";
+
+// The first `zakres` primes, ascending from 2, once loaded.
+extern std::int32_t liczby_p[zakres];
+
+// Why the table could not be loaded; `numer` is the count read (za_malo)
+// or the entry at fault, counted from 1 (zla_liczba).
+struct blad_tablicy {
+    enum rodzaj_bledu { brak, nie_otwarto, za_malo, zla_liczba };
+    rodzaj_bledu rodzaj = brak;
+    std::int32_t numer = 0;
+};
+
+// Fills `liczby_p` from an open table file and checks what the search relies on.
+blad_tablicy wczytaj_tablice(std::FILE* plik);
+
+// Loads the table from the working directory, or else from the program's own.
+blad_tablicy odczyt_danych();
+
+// The error line for the user ("Blad: ..."), without a line end.
+std::string opis_bledu(const blad_tablicy& blad);

@@ -1,0 +1,116 @@
+#include "dialog.h"
+
+#include "analiza.h"
+#include "odczyt_liczby.h"
+#include "platforma.h"
+#include "wspolne.h"
+
+#include <cstdint>
+
+std::int32_t liczba = 0;
+std::uint16_t znak = 'x';
+
+namespace {
+
+constexpr const char* zacheta = "Podaj liczbe: ";
+constexpr const char* menu =
+    "N - nastepna liczba    K - koniec programu   C - nastepna liczba i czyszczenie ekranu";
+constexpr const char* pozegnanie = "Koniec programu. Wcisnij dowolny klawisz...";
+
+bool klawisz_menu(std::uint16_t kod)
+{
+    switch (kod) {
+    case 'n': case 'N': case 'k': case 'K': case 'c': case 'C':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One key from the keyboard, or one character of the input stream; -1 when none can come.
+int nastepny_klawisz(std::istream& we, tryb_konsoli konsola)
+{
+    if (konsola.klawiatura)
+        return platforma_klawisz();
+    const int c = we.get();
+    return c == std::istream::traits_type::eof() ? -1 : c;
+}
+
+// Waits for N, C or K in either case; the end of input counts as K.
+void czekaj_na_wybor(std::istream& we, tryb_konsoli konsola)
+{
+    znak = 'x';
+    while (!klawisz_menu(znak)) {
+        const int kod = nastepny_klawisz(we, konsola);
+        znak = kod < 0 ? 'K' : static_cast<std::uint16_t>(kod);
+    }
+}
+
+// Reads until a number is read; false at the end of input.
+bool zapytaj_o_liczbe(std::istream& we, std::ostream& wy)
+{
+    for (;;) {
+        wy << zacheta;
+        wy.flush();
+        switch (czytaj_liczbe(we, liczba)) {
+        case odczyt::liczba:
+            return true;
+        case odczyt::koniec:
+            return false;
+        case odczyt::nie_liczba:
+            wy << "To nie jest liczba calkowita." << koniec_linii;
+            break;
+        case odczyt::poza_zakresem:
+            wy << "Liczba poza zakresem od -2147483648 do 2147483647." << koniec_linii;
+            break;
+        }
+    }
+}
+
+// The menu key, with the keyboard in key mode from before the menu line is shown.
+void menu_po_raporcie(std::istream& we, std::ostream& wy, tryb_konsoli konsola)
+{
+    if (konsola.klawiatura)
+        platforma_tryb_klawisza(true);
+    wy << koniec_linii << koniec_linii << menu;
+    wy.flush();
+    czekaj_na_wybor(we, konsola);
+    if (konsola.klawiatura)
+        platforma_tryb_klawisza(false);
+}
+
+void pozegnaj(std::istream& we, std::ostream& wy, tryb_konsoli konsola)
+{
+    if (konsola.klawiatura)
+        platforma_tryb_klawisza(true);
+    wy << pozegnanie;
+    wy.flush();
+    nastepny_klawisz(we, konsola);
+    if (konsola.klawiatura)
+        platforma_tryb_klawisza(false);
+    wy << koniec_linii;
+    wy.flush();
+}
+
+}  // namespace
+
+int dialog(std::istream& we, std::ostream& wy, tryb_konsoli konsola)
+{
+    bool dalej = true;
+    while (dalej) {
+        if (!zapytaj_o_liczbe(we, wy)) {
+            wy << koniec_linii << koniec_linii;
+            break;
+        }
+        sekcja_dzielnikow(wy);
+        sekcja_czynnikow(wy);
+        menu_po_raporcie(we, wy, konsola);
+        if (znak == 'K' || znak == 'k')
+            dalej = false;
+        wy << koniec_linii << koniec_linii;
+        if ((znak == 'C' || znak == 'c') && konsola.ekran)
+            platforma_czysc_ekran(wy);
+    }
+    pozegnaj(we, wy, konsola);
+    return 0;
+}

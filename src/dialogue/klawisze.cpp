@@ -1,0 +1,58 @@
+#include "klawisze.h"
+
+namespace {
+
+constexpr int esc = 0x1b;
+
+// CSI: parameter and intermediate bytes, then one final byte.
+void pomin_csi(const zrodlo_bajtow& nastepny)
+{
+    int b = nastepny(limit_sekwencji_ms);
+    if (b == '[') {  // the Linux console's F1-F5: ESC [ [ A
+        nastepny(limit_sekwencji_ms);
+        return;
+    }
+    while (b >= 0x20 && b <= 0x3f)
+        b = nastepny(limit_sekwencji_ms);
+}
+
+void pomin_sekwencje(const zrodlo_bajtow& nastepny)
+{
+    const int b = nastepny(limit_sekwencji_ms);
+    if (b == '[')
+        pomin_csi(nastepny);
+    else if (b == 'O')  // SS3: ESC O and one byte
+        nastepny(limit_sekwencji_ms);
+    // A timeout is a lone Esc; any other byte came with it as Alt+key.
+}
+
+// A UTF-8 lead byte announces how many continuation bytes follow.
+int dalsze_bajty_utf8(int b)
+{
+    if (b >= 0xf0)
+        return 3;
+    if (b >= 0xe0)
+        return 2;
+    if (b >= 0xc0)
+        return 1;
+    return 0;
+}
+
+}  // namespace
+
+int dekoduj_klawisz(const zrodlo_bajtow& nastepny)
+{
+    const int b = nastepny(-1);
+    if (b < 0)
+        return -1;
+    if (b == esc) {
+        pomin_sekwencje(nastepny);
+        return 0;
+    }
+    if (b < 0x80)
+        return b;
+    for (int i = dalsze_bajty_utf8(b); i > 0; --i)
+        if (nastepny(limit_sekwencji_ms) < 0)
+            break;
+    return 0;
+}

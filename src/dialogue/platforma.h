@@ -1,0 +1,31 @@
+// Everything that differs between systems: the keyboard, the screen and the
+// program's folder. One source file per system implements it.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+// Standard input is a keyboard (a key can be read without Enter).
+bool platforma_klawiatura();
+
+// Standard output is a screen that can be cleared.
+bool platforma_ekran();
+
+// Sets up what the keyboard needs for the whole run (signal handling on POSIX).
+void platforma_start();
+
+// Switches the keyboard to single keys without echo, and back. Keys are read
+// only between the two; line input in between stays line-edited and echoed.
+void platforma_tryb_klawisza(bool wlaczony);
+
+// Waits for one whole key press. Returns its code when it is a single ASCII
+// character, 0 for any other key (cursor and function keys, Esc, non-ASCII),
+// and -1 when no key can come any more (end of input, terminal closed).
+int platforma_klawisz();
+
+// Clears the screen and its scrollback and puts the cursor top left.
+void platforma_czysc_ekran(std::ostream& wy);
+
+// The folder that holds the running program, with a trailing separator,
+// or "" when it cannot be found.
+std::string platforma_katalog_programu();

@@ -1,0 +1,56 @@
+#include "klawisze.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct przypadek {
+    const char* nazwa;
+    std::string bajty;
+    int kod;
+    std::size_t zuzyte;
+};
+
+void PrintTo(const przypadek& p, std::ostream* os) { *os << p.nazwa; }
+
+class Klawisze : public testing::TestWithParam<przypadek> {};
+
+// The bytes stand for what is already typed: past them a wait times out and
+// an unbounded read finds the end of input.
+TEST_P(Klawisze, JedenCalyKlawisz)
+{
+    const przypadek& p = GetParam();
+    std::size_t poz = 0;
+    const int kod = dekoduj_klawisz([&](int limit_ms) {
+        if (poz < p.bajty.size())
+            return static_cast<int>(static_cast<unsigned char>(p.bajty[poz++]));
+        return limit_ms >= 0 ? -2 : -1;
+    });
+    EXPECT_EQ(kod, p.kod);
+    EXPECT_EQ(poz, p.zuzyte);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, Klawisze,
+    testing::Values(przypadek{"n", "nk", 'n', 1}, przypadek{"N", "N", 'N', 1},
+                    przypadek{"c", "c", 'c', 1}, przypadek{"C", "C", 'C', 1},
+                    przypadek{"k", "k", 'k', 1}, przypadek{"K", "K", 'K', 1},
+                    przypadek{"strzalka_w_gore", "\x1b[An", 0, 3},
+                    przypadek{"strzalka_w_prawo", "\x1b[Cn", 0, 3},
+                    przypadek{"ss3", "\x1bOAn", 0, 3},
+                    przypadek{"f5", "\x1b[15~n", 0, 5},
+                    przypadek{"f1_konsoli_linuksa", "\x1b[[An", 0, 4},
+                    przypadek{"ctrl_strzalka", "\x1b[1;5Cn", 0, 6},
+                    przypadek{"sam_esc", "\x1b", 0, 1},
+                    przypadek{"alt_n", "\x1bnk", 0, 2},
+                    przypadek{"urwana_sekwencja", "\x1b[1;", 0, 4},
+                    przypadek{"litera_utf8", "\xc5\x82n", 0, 2},
+                    przypadek{"znak_utf8_3_bajty", "\xe2\x82\xac" "n", 0, 3},
+                    przypadek{"znak_utf8_4_bajty", "\xf0\x9f\x98\x80" "n", 0, 4},
+                    przypadek{"cr", "\rn", '\r', 1}, przypadek{"ctrl_d", "\x04n", 4, 1},
+                    przypadek{"koniec_wejscia", "", -1, 0}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include "pomoc.h"
+#include "tablica.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// The 200000 primes, entry i written as `format(i, p)`.
+std::string plik_tablicy_z(const std::function<std::string(std::size_t, std::int32_t)>& format)
+{
+    std::string tresc;
+    const std::vector<std::int32_t>& p = pierwsze_200000();
+    for (std::size_t i = 0; i < p.size(); ++i)
+        tresc += format(i, p[i]);
+    return tresc;
+}
+
+blad_tablicy wczytaj(const std::string& tresc)
+{
+    const std::string sciezka = nowy_katalog() + "/tablica.txt";
+    zapisz_plik(sciezka, tresc);
+    std::fill(liczby_p, liczby_p + zakres, 0);
+    std::FILE* plik = std::fopen(sciezka.c_str(), "rb");
+    const blad_tablicy wynik = wczytaj_tablice(plik);
+    std::fclose(plik);
+    std::remove(sciezka.c_str());
+    return wynik;
+}
+
+struct uklad {
+    const char* nazwa;
+    std::function<std::string(std::size_t, std::int32_t)> format;
+};
+
+void PrintTo(const uklad& p, std::ostream* os) { *os << p.nazwa; }
+
+class UkladPliku : public testing::TestWithParam<uklad> {};
+
+TEST_P(UkladPliku, DajeTeSamaTablice)
+{
+    const blad_tablicy blad = wczytaj(plik_tablicy_z(GetParam().format));
+    ASSERT_EQ(blad.rodzaj, blad_tablicy::brak) << opis_bledu(blad);
+    EXPECT_TRUE(std::equal(liczby_p, liczby_p + zakres, pierwsze_200000().begin()));
+}
+
+std::string s(std::int32_t p) { return std::to_string(p); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Uklady, UkladPliku,
+    testing::Values(
+        uklad{"przecinki", [](std::size_t, std::int32_t p) { return s(p) + ","; }},
+        uklad{"przecinek_i_spacja", [](std::size_t, std::int32_t p) { return s(p) + ", "; }},
+        uklad{"srednik_lf", [](std::size_t, std::int32_t p) { return s(p) + ";\n"; }},
+        uklad{"srednik_crlf", [](std::size_t, std::int32_t p) { return s(p) + ";\r\n"; }},
+        uklad{"biale_znaki_wszedzie",
+              [](std::size_t, std::int32_t p) { return "\r\n\t " + s(p) + " \r\n\v\f;"; }},
+        uklad{"znak_plus", [](std::size_t, std::int32_t p) { return "+" + s(p) + "|"; }},
+        uklad{"same_spacje", [](std::size_t, std::int32_t p) { return s(p) + " "; }},
+        uklad{"same_konce_linii", [](std::size_t, std::int32_t p) { return s(p) + "\r\n"; }},
+        uklad{"bez_ostatniego_separatora",
+              [](std::size_t i, std::int32_t p) { return s(p) + (i + 1 < 200000 ? "," : ""); }},
+        uklad{"nadmiarowe_wpisy",
+              [](std::size_t i, std::int32_t p) {
+                  return s(p) + (i + 1 < 200000 ? "," : ",1,0,x,-5,99999999999999,");
+              }}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+struct uszkodzenie {
+    const char* nazwa;
+    std::string tresc;
+    const char* komunikat;
+};
+
+void PrintTo(const uszkodzenie& p, std::ostream* os) { *os << p.nazwa; }
+
+class UszkodzonyPlik : public testing::TestWithParam<uszkodzenie> {};
+
+TEST_P(UszkodzonyPlik, Komunikat)
+{
+    EXPECT_EQ(opis_bledu(wczytaj(GetParam().tresc)), GetParam().komunikat);
+}
+
+// The full table, with entry `nr` (from 1) written as `wpis`.
+std::string z_wpisem(std::size_t nr, const std::string& wpis)
+{
+    return plik_tablicy_z(
+        [&](std::size_t i, std::int32_t p) { return (i + 1 == nr ? wpis : s(p)) + ", "; });
+}
+
+std::string pierwsze_wpisy(std::size_t ile)
+{
+    return plik_tablicy_z([&](std::size_t i, std::int32_t p) { return i < ile ? s(p) + "," : ""; });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uszkodzenia, UszkodzonyPlik,
+    testing::Values(
+        uszkodzenie{"pusty", "", "Blad: plik liczby_pierwsze.txt zawiera tylko 0 liczb z 200000"},
+        uszkodzenie{"same_biale", " \r\n\n\t",
+                    "Blad: plik liczby_pierwsze.txt zawiera tylko 0 liczb z 200000"},
+        uszkodzenie{"trzy_liczby", "2,3,5",
+                    "Blad: plik liczby_pierwsze.txt zawiera tylko 3 liczb z 200000"},
+        uszkodzenie{"o_jedna_za_malo", pierwsze_wpisy(199999),
+                    "Blad: plik liczby_pierwsze.txt zawiera tylko 199999 liczb z 200000"},
+        uszkodzenie{"litery", z_wpisem(5, "abc"),
+                    "Blad: niepoprawna liczba nr 5 w pliku liczby_pierwsze.txt"},
+        uszkodzenie{"sam_znak", z_wpisem(200000, "-"),
+                    "Blad: niepoprawna liczba nr 200000 w pliku liczby_pierwsze.txt"},
+        uszkodzenie{"poza_zakresem", z_wpisem(3, "99999999999"),
+                    "Blad: niepoprawna liczba nr 3 w pliku liczby_pierwsze.txt"},
+        uszkodzenie{"tuz_poza_zakresem", z_wpisem(200000, "2147483648"),
+                    "Blad: niepoprawna liczba nr 200000 w pliku liczby_pierwsze.txt"},
+        uszkodzenie{"zero", z_wpisem(1, "0"),
+                    "Blad: niepoprawna liczba nr 1 w pliku liczby_pierwsze.txt"},
+        uszkodzenie{"jedynka", z_wpisem(1, "1"),
+                    "Blad: niepoprawna liczba nr 1 w pliku liczby_pierwsze.txt"},
+        uszkodzenie{"ujemna", z_wpisem(1, "-2"),
+                    "Blad: niepoprawna liczba nr 1 w pliku liczby_pierwsze.txt"},
+        uszkodzenie{"powtorzona", z_wpisem(10, "23"),
+                    "Blad: niepoprawna liczba nr 10 w pliku liczby_pierwsze.txt"},
+        uszkodzenie{"malejaca", z_wpisem(10, "22"),
+                    "Blad: niepoprawna liczba nr 10 w pliku liczby_pierwsze.txt"},
+        uszkodzenie{"podwojny_separator", "2,,3,5",
+                    "Blad: niepoprawna liczba nr 2 w pliku liczby_pierwsze.txt"}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST(Tablica, BrakPliku)
+{
+    EXPECT_EQ(opis_bledu({blad_tablicy::nie_otwarto, 0}),
+              "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt");
+}
+
+// The file the build generates holds exactly the first 200000 primes.
+TEST(Tablica, WygenerowanyPlik)
+{
+    std::FILE* plik = std::fopen(TABLICA, "rb");
+    ASSERT_NE(plik, nullptr);
+    const blad_tablicy blad = wczytaj_tablice(plik);
+    std::fclose(plik);
+    ASSERT_EQ(blad.rodzaj, blad_tablicy::brak) << opis_bledu(blad);
+    EXPECT_EQ(liczby_p[0], 2);
+    EXPECT_EQ(liczby_p[zakres - 1], 2750159);
+    EXPECT_TRUE(std::equal(liczby_p, liczby_p + zakres, pierwsze_200000().begin()));
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include "pomoc.h"
+#include "uruchom.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string zacheta = "Podaj liczbe: ";
+const std::string czyszczenie = "\x1b[H\x1b[2J\x1b[3J";
+
+bool tryb_klawisza(const termios& t) { return (t.c_lflag & (ICANON | ECHO)) == 0; }
+bool tryb_zwykly(const termios& t)
+{
+    return (t.c_lflag & (ICANON | ECHO)) == (ICANON | ECHO);
+}
+
+// Types a number and waits for the menu line that ends its report.
+void wpisz_liczbe(sesja_pty& s, const std::string& n)
+{
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    s.pisz(n + "\r");
+    ASSERT_TRUE(s.czekaj_na(menu));
+}
+
+void zakoncz(sesja_pty& s)
+{
+    s.pisz("k");
+    ASSERT_TRUE(s.czekaj_na(pozegnanie));
+    s.pisz("x");
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+}
+
+TEST(Terminal, DrogaLiczby360BajtPoBajcie)
+{
+    sesja_pty s(PROGRAM);
+    wpisz_liczbe(s, "360");
+    EXPECT_TRUE(tryb_klawisza(s.tryb()));
+    EXPECT_TRUE(s.tryb().c_lflag & ISIG);
+    s.pisz("n");
+    ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+    EXPECT_EQ(s.tekst(), zacheta + "360\n" + raport_360 + "\n\n" + zacheta);
+    EXPECT_TRUE(tryb_zwykly(s.tryb()));
+    wpisz_liczbe(s, "1");
+    zakoncz(s);
+    EXPECT_TRUE(s.czekaj_na(menu + "\n\n" + pozegnanie + "\n"));
+}
+
+struct klawisz {
+    const char* kod;
+    std::string po_menu;  // what follows the menu line
+};
+
+void PrintTo(const klawisz& p, std::ostream* os) { *os << p.kod; }
+
+class KlawiszMenu : public testing::TestWithParam<klawisz> {};
+
+TEST_P(KlawiszMenu, BezEnteraIBezEcha)
+{
+    sesja_pty s(PROGRAM);
+    wpisz_liczbe(s, "1");
+    s.pisz(GetParam().kod);
+    ASSERT_TRUE(s.czekaj_na(GetParam().po_menu));
+    EXPECT_EQ(s.tekst(), zacheta + "1\n" + raport(1) + "\n\n" + menu + GetParam().po_menu);
+    if (GetParam().po_menu.back() != ' ') {  // at the farewell
+        s.pisz("x");
+        EXPECT_EQ(s.czekaj_na_koniec(), 0);
+        return;
+    }
+    wpisz_liczbe(s, "1");
+    zakoncz(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Klawisze, KlawiszMenu,
+    testing::Values(klawisz{"n", "\n\n" + zacheta}, klawisz{"N", "\n\n" + zacheta},
+                    klawisz{"c", "\n\n" + czyszczenie + zacheta},
+                    klawisz{"C", "\n\n" + czyszczenie + zacheta},
+                    klawisz{"k", "\n\n" + pozegnanie}, klawisz{"K", "\n\n" + pozegnanie}),
+    [](const auto& info) { return std::string(info.param.kod) + (info.index % 2 ? "_duze" : ""); });
+
+// Letters, cursor and function keys, non-ASCII characters and Esc wait on.
+TEST(Terminal, PomijaInneKlawisze)
+{
+    sesja_pty s(PROGRAM);
+    wpisz_liczbe(s, "1");
+    const std::string przed = s.tekst();
+    for (const char* k : {"x", "\x1b[C", "\x1bOA", "\x1b[15~", "\x1b[1;5C", "\xc5\x82", "\r", "\x04"})
+        s.pisz(k);
+    s.zbieraj(200);
+    s.pisz("\x1b");  // a lone Esc; the key after it still counts
+    s.zbieraj(200);
+    EXPECT_EQ(s.tekst(), przed);
+    EXPECT_EQ(czekaj_na_koniec(s.pid(), 0), -2);
+    s.pisz("n");
+    ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+    EXPECT_EQ(s.tekst(), przed + "\n\n" + zacheta);
+}
+
+// The rest of the typed line waits for the next prompt; the key comes from the keyboard.
+TEST(Terminal, DwieLiczbyWJednejLinii)
+{
+    sesja_pty s(PROGRAM);
+    wpisz_liczbe(s, "12 34");
+    s.pisz("n");
+    ASSERT_TRUE(s.czekaj_na(raport(34) + "\n\n" + menu));
+    EXPECT_EQ(s.tekst(), zacheta + "12 34\n" + raport(12) + "\n\n" + menu + "\n\n" + zacheta +
+                             raport(34) + "\n\n" + menu);
+    zakoncz(s);
+}
+
+// Any key ends the farewell, and a key of several bytes leaves none for the shell.
+TEST(Terminal, KlawiszPozegnaniaZabieraWszystkieBajty)
+{
+    for (const char* k : {"\x1b[A", "\xc5\x82", "\x1b", "\r"}) {
+        sesja_pty s(PROGRAM);
+        const int terminal = open(s.nazwa_terminala().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        ASSERT_GE(terminal, 0);
+        wpisz_liczbe(s, "1");
+        s.pisz("k");
+        ASSERT_TRUE(s.czekaj_na(pozegnanie));
+        s.pisz(k);
+        EXPECT_EQ(s.czekaj_na_koniec(), 0);
+        EXPECT_TRUE(s.czekaj_na(pozegnanie + "\n"));
+        termios t{};
+        tcgetattr(terminal, &t);
+        EXPECT_TRUE(tryb_zwykly(t));
+        cfmakeraw(&t);
+        tcsetattr(terminal, TCSANOW, &t);
+        char reszta[16];
+        EXPECT_LE(read(terminal, reszta, sizeof reszta), 0) << "left behind after " << k;
+        close(terminal);
+    }
+}
+
+TEST(Terminal, KoniecWejsciaPrzyZachecie)
+{
+    sesja_pty s(PROGRAM);
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    s.pisz("\x04");
+    ASSERT_TRUE(s.czekaj_na(pozegnanie));
+    EXPECT_EQ(s.tekst(), zacheta + "\n\n" + pozegnanie);
+    EXPECT_TRUE(tryb_klawisza(s.tryb()));
+    s.pisz("q");
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+}
+
+struct sygnal {
+    const char* nazwa;
+    const char* klawisz;  // typed at the menu, or
+    int numer;            // sent to the process
+    int status;
+};
+
+void PrintTo(const sygnal& p, std::ostream* os) { *os << p.nazwa; }
+
+class Sygnal : public testing::TestWithParam<sygnal> {};
+
+// The program dies of the signal and leaves echo and line editing on.
+TEST_P(Sygnal, PrzywracaTerminal)
+{
+    sesja_pty s(PROGRAM);
+    wpisz_liczbe(s, "1");
+    ASSERT_TRUE(tryb_klawisza(s.tryb()));
+    if (GetParam().klawisz)
+        s.pisz(GetParam().klawisz);
+    else
+        kill(s.pid(), GetParam().numer);
+    EXPECT_EQ(s.czekaj_na_koniec(), GetParam().status);
+    EXPECT_TRUE(tryb_zwykly(s.tryb()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sygnaly, Sygnal,
+                         testing::Values(sygnal{"ctrl_c", "\x03", 0, 130},
+                                         sygnal{"sigterm", nullptr, SIGTERM, 143},
+                                         sygnal{"sighup", nullptr, SIGHUP, 129}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST(Terminal, CtrlCPrzyZachecie)
+{
+    sesja_pty s(PROGRAM);
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    s.pisz("12\x03");
+    EXPECT_EQ(s.czekaj_na_koniec(), 130);
+    EXPECT_TRUE(tryb_zwykly(s.tryb()));
+}
+
+// Ctrl-Z hands the shell a normal terminal; after fg the menu waits, unechoed.
+TEST(Terminal, CtrlZIFg)
+{
+    sesja_pty s(PROGRAM, true);
+    wpisz_liczbe(s, "1");
+    s.pisz("\x1a");
+    ASSERT_TRUE(s.czekaj_na("[zatrzymany]\n"));
+    EXPECT_TRUE(tryb_zwykly(s.tryb()));
+    s.pisz("fg\r");
+    s.zbieraj(300);
+    EXPECT_TRUE(tryb_klawisza(s.tryb()));
+    s.pisz("n");
+    ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+    s.pisz("2\r");
+    ASSERT_TRUE(s.czekaj_na(menu));
+    zakoncz(s);
+}
+
+// Closing the terminal while a key is awaited ends the program at once.
+TEST(Terminal, ZamkniecieTerminala)
+{
+    sesja_pty s(PROGRAM);
+    wpisz_liczbe(s, "1");
+    s.zamknij();
+    EXPECT_NE(s.czekaj_na_koniec(1000), -2);
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+#include "uruchom.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+int status_procesu(int w)
+{
+    if (WIFEXITED(w))
+        return WEXITSTATUS(w);
+    if (WIFSIGNALED(w))
+        return 128 + WTERMSIG(w);
+    return -1;
+}
+
+[[noreturn]] void wykonaj(const std::string& program, const std::string& katalog)
+{
+    if (!katalog.empty() && chdir(katalog.c_str()) != 0)
+        _exit(126);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+using zegar = std::chrono::steady_clock;
+
+// CI may start the tests with standard streams closed; a pipe must not land on them.
+const bool standardowe_otwarte = [] {
+    for (int fd = 0; fd <= 2; ++fd)
+        if (fcntl(fd, F_GETFD) < 0 && open("/dev/null", O_RDWR) != fd)
+            return false;
+    return true;
+}();
+
+}  // namespace
+
+int czekaj_na_koniec(pid_t pid, int ms)
+{
+    const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        int w = 0;
+        const pid_t r = waitpid(pid, &w, WNOHANG);
+        if (r == pid)
+            return status_procesu(w);
+        if (r < 0 || zegar::now() > koniec)
+            return -2;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
+                      const std::string& katalog)
+{
+    int we[2], wy[2], bl[2];
+    if (pipe(we) != 0 || pipe(wy) != 0 || pipe(bl) != 0)
+        return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(we[0], 0);
+        dup2(wy[1], 1);
+        dup2(bl[1], 2);
+        for (int fd : {we[0], we[1], wy[0], wy[1], bl[0], bl[1]})
+            close(fd);
+        wykonaj(program, katalog);
+    }
+    close(we[0]);
+    close(wy[1]);
+    close(bl[1]);
+    signal(SIGPIPE, SIG_IGN);
+    fcntl(we[1], F_SETFL, O_NONBLOCK);
+
+    wynik_procesu wynik;
+    std::size_t wyslane = 0;
+    if (wejscie.empty())
+        close(we[1]);
+    bool wy_otwarte = true, bl_otwarte = true, we_otwarte = !wejscie.empty();
+    const auto koniec = zegar::now() + std::chrono::seconds(60);
+    while ((wy_otwarte || bl_otwarte) && zegar::now() < koniec) {
+        pollfd fds[3] = {{wy[0], POLLIN, 0}, {bl[0], POLLIN, 0}, {we[1], POLLOUT, 0}};
+        if (!wy_otwarte)
+            fds[0].fd = -1;
+        if (!bl_otwarte)
+            fds[1].fd = -1;
+        if (!we_otwarte)
+            fds[2].fd = -1;
+        if (poll(fds, 3, 1000) < 0 && errno != EINTR)
+            break;
+        char bufor[65536];
+        for (int i = 0; i < 2; ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP)))
+                continue;
+            const ssize_t n = read(fds[i].fd, bufor, sizeof bufor);
+            if (n > 0)
+                (i == 0 ? wynik.wyjscie : wynik.bledy).append(bufor, static_cast<std::size_t>(n));
+            else
+                (i == 0 ? wy_otwarte : bl_otwarte) = false;
+        }
+        if (we_otwarte && (fds[2].revents & (POLLOUT | POLLERR))) {
+            const ssize_t n = write(we[1], wejscie.data() + wyslane, wejscie.size() - wyslane);
+            if (n > 0)
+                wyslane += static_cast<std::size_t>(n);
+            if (n < 0 || wyslane == wejscie.size()) {
+                close(we[1]);
+                we_otwarte = false;
+            }
+        }
+    }
+    if (we_otwarte)
+        close(we[1]);
+    close(wy[0]);
+    close(bl[0]);
+    wynik.status = czekaj_na_koniec(pid, 10000);
+    if (wynik.status == -2) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        ADD_FAILURE() << program << " did not end";
+    }
+    return wynik;
+}
+
+namespace {
+
+// Just enough job control to stop and continue one job.
+[[noreturn]] void powloka(const std::string& program)
+{
+    for (int s : {SIGTTOU, SIGTTIN, SIGTSTP, SIGINT, SIGQUIT})
+        signal(s, SIG_IGN);
+    const pid_t zadanie = fork();
+    if (zadanie == 0) {
+        setpgid(0, 0);
+        tcsetpgrp(STDIN_FILENO, getpid());
+        for (int s : {SIGTTOU, SIGTTIN, SIGTSTP, SIGINT, SIGQUIT})
+            signal(s, SIG_DFL);
+        wykonaj(program, "");
+    }
+    setpgid(zadanie, zadanie);
+    tcsetpgrp(STDIN_FILENO, zadanie);
+    for (;;) {
+        int w = 0;
+        if (waitpid(zadanie, &w, WUNTRACED) != zadanie)
+            _exit(125);
+        if (!WIFSTOPPED(w))
+            _exit(status_procesu(w));
+        tcsetpgrp(STDIN_FILENO, getpgrp());
+        const char znacznik[] = "[zatrzymany]\n";
+        (void)!write(STDOUT_FILENO, znacznik, sizeof znacznik - 1);
+        char c = 0;
+        while (read(STDIN_FILENO, &c, 1) == 1 && c != '\n') {
+        }
+        tcsetpgrp(STDIN_FILENO, zadanie);
+        kill(-zadanie, SIGCONT);
+    }
+}
+
+}  // namespace
+
+sesja_pty::sesja_pty(const std::string& program, bool jak_powloka)
+{
+    winsize rozmiar{};
+    rozmiar.ws_row = 40;
+    rozmiar.ws_col = 120;
+    pid_ = forkpty(&master_, nullptr, nullptr, &rozmiar);
+    if (pid_ == 0) {
+        // A clean start: the harness may itself run with signals ignored.
+        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGPIPE})
+            signal(s, SIG_DFL);
+        if (jak_powloka)
+            powloka(program);
+        wykonaj(program, "");
+    }
+    EXPECT_GT(pid_, 0);
+}
+
+std::string sesja_pty::nazwa_terminala() const
+{
+    const char* nazwa = ptsname(master_);
+    return nazwa ? nazwa : "";
+}
+
+sesja_pty::~sesja_pty()
+{
+    if (status_ == -2 && pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    zamknij();
+}
+
+void sesja_pty::pisz(const std::string& bajty)
+{
+    EXPECT_EQ(write(master_, bajty.data(), bajty.size()), static_cast<ssize_t>(bajty.size()));
+}
+
+bool sesja_pty::czytaj(int ms)
+{
+    pollfd pfd{master_, POLLIN, 0};
+    if (poll(&pfd, 1, ms) <= 0)
+        return false;
+    char bufor[4096];
+    const ssize_t n = read(master_, bufor, sizeof bufor);
+    if (n <= 0)
+        return false;
+    odczytane_.append(bufor, static_cast<std::size_t>(n));
+    return true;
+}
+
+bool sesja_pty::czekaj_na(const std::string& znacznik, int ms)
+{
+    const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        const std::string t = tekst();
+        if (t.size() >= znacznik.size() &&
+            t.compare(t.size() - znacznik.size(), znacznik.size(), znacznik) == 0)
+            return true;
+        const auto zostalo =
+            std::chrono::duration_cast<std::chrono::milliseconds>(koniec - zegar::now()).count();
+        if (zostalo <= 0 || (!czytaj(static_cast<int>(zostalo)) && zegar::now() >= koniec)) {
+            ADD_FAILURE() << "no \"" << znacznik << "\" after:\n" << tekst();
+            return false;
+        }
+    }
+}
+
+void sesja_pty::zbieraj(int ms)
+{
+    const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
+    while (zegar::now() < koniec)
+        czytaj(static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(koniec - zegar::now()).count()));
+}
+
+std::string sesja_pty::tekst() const
+{
+    std::string t;
+    for (std::size_t i = 0; i < odczytane_.size(); ++i)
+        if (!(odczytane_[i] == '\r' && i + 1 < odczytane_.size() && odczytane_[i + 1] == '\n'))
+            t += odczytane_[i];
+    return t;
+}
+
+termios sesja_pty::tryb() const
+{
+    termios t{};
+    EXPECT_EQ(tcgetattr(master_, &t), 0);
+    return t;
+}
+
+void sesja_pty::zamknij()
+{
+    if (master_ >= 0)
+        close(master_);
+    master_ = -1;
+}
+
+int sesja_pty::czekaj_na_koniec(int ms)
+{
+    // Keep draining, so the program never blocks on a full terminal.
+    const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
+    while (status_ == -2 && zegar::now() < koniec) {
+        status_ = ::czekaj_na_koniec(pid_, 0);
+        if (status_ == -2 && !(master_ >= 0 && czytaj(10)))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return status_;
+}

@@ -1,0 +1,52 @@
+// Runs the real program: through pipes, or in a pseudo-terminal driven key by key.
+#pragma once
+
+#include <string>
+#include <termios.h>
+#include <sys/types.h>
+
+struct wynik_procesu {
+    std::string wyjscie;
+    std::string bledy;
+    int status = -1;  // the exit status, or 128 + the signal that ended it
+};
+
+// Runs `program` in `katalog` (if given) with `wejscie` as its standard input.
+wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
+                      const std::string& katalog = "");
+
+// Waits at most `ms` for the process to end; -2 if it is still running.
+int czekaj_na_koniec(pid_t pid, int ms);
+
+// The program on the slave side of a new pseudo-terminal. With `jak_powloka`
+// it runs as a job of a tiny shell: when it stops, the shell takes the
+// terminal, prints "[zatrzymany]", and on the next line typed puts it back
+// in the foreground and continues it, as `fg` does.
+class sesja_pty {
+public:
+    explicit sesja_pty(const std::string& program, bool jak_powloka = false);
+    ~sesja_pty();
+    sesja_pty(const sesja_pty&) = delete;
+    sesja_pty& operator=(const sesja_pty&) = delete;
+
+    void pisz(const std::string& bajty);
+    // Reads until everything read so far ends with `znacznik`, or `ms` pass.
+    bool czekaj_na(const std::string& znacznik, int ms = 5000);
+    // Reads whatever arrives within `ms`.
+    void zbieraj(int ms);
+    // Everything read, with the terminal's CR LF folded to LF.
+    std::string tekst() const;
+    termios tryb() const;
+    void zamknij();
+    int czekaj_na_koniec(int ms = 5000);
+    pid_t pid() const { return pid_; }
+    // The name of the slave side, to look at what is left in its input.
+    std::string nazwa_terminala() const;
+
+private:
+    bool czytaj(int ms);
+    int master_ = -1;
+    pid_t pid_ = -1;
+    int status_ = -2;
+    std::string odczytane_;
+};
