@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +30,52 @@ TEST(Potok, ZleWejscieIKoniecWejscia)
                              raport(0) + "\n\n" + menu + "\n\n" + zacheta + raport(-5) + "\n\n" +
                              menu + koniec);
     EXPECT_EQ(w.status, 0);
+}
+
+// Output to a pipe is not flushed line by line, but all of it is out before
+// the program waits for input.
+TEST(Potok, WyjscieWidoczneZanimProgramCzeka)
+{
+    int we[2], wy[2];
+    ASSERT_EQ(pipe(we), 0);
+    ASSERT_EQ(pipe(wy), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(we[0], 0);
+        dup2(wy[1], 1);
+        for (int fd : {we[0], we[1], wy[0], wy[1]})
+            close(fd);
+        execl(PROGRAM, PROGRAM, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(we[0]);
+    close(wy[1]);
+    std::string odczytane;
+    const auto czekaj_na = [&](const std::string& znacznik) {
+        for (int proba = 0; proba < 500; ++proba) {
+            if (odczytane.size() >= znacznik.size() &&
+                odczytane.compare(odczytane.size() - znacznik.size(), znacznik.size(), znacznik) == 0)
+                return true;
+            pollfd pfd{wy[0], POLLIN, 0};
+            char bufor[4096];
+            if (poll(&pfd, 1, 10) == 1) {
+                const ssize_t n = read(wy[0], bufor, sizeof bufor);
+                if (n <= 0)
+                    break;
+                odczytane.append(bufor, static_cast<std::size_t>(n));
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(czekaj_na(zacheta));
+    ASSERT_EQ(write(we[1], "12\n", 3), 3);
+    EXPECT_TRUE(czekaj_na(menu));
+    ASSERT_EQ(write(we[1], "k", 1), 1);
+    EXPECT_TRUE(czekaj_na(pozegnanie));
+    close(we[1]);
+    EXPECT_TRUE(czekaj_na(pozegnanie + "\n"));
+    close(wy[0]);
+    EXPECT_EQ(czekaj_na_koniec(pid, 5000), 0);
 }
 
 TEST(Potok, KoniecWejsciaPrzyZachecie)
