@@ -14,7 +14,7 @@ const std::string koniec = "\n\n" + pozegnanie + "\n";
 
 TEST(Potok, SesjaZeSkryptu)
 {
-    const wynik_procesu w = uruchom(PROGRAM, "360\nn\n12\nk\n");
+    const wynik_procesu w = uruchom(badany_program(), "360\nn\n12\nk\n");
     EXPECT_EQ(w.wyjscie, zacheta + raport_360 + "\n\n" + zacheta + raport(12) + "\n\n" + menu +
                              koniec);
     EXPECT_EQ(w.bledy, "");
@@ -23,7 +23,7 @@ TEST(Potok, SesjaZeSkryptu)
 
 TEST(Potok, ZleWejscieIKoniecWejscia)
 {
-    const wynik_procesu w = uruchom(PROGRAM, "abc\n99999999999 5\n-2147483649\n0\nn-5");
+    const wynik_procesu w = uruchom(badany_program(), "abc\n99999999999 5\n-2147483649\n0\nn-5");
     EXPECT_EQ(w.wyjscie, zacheta + "To nie jest liczba calkowita.\n" + zacheta +
                              "Liczba poza zakresem od -2147483648 do 2147483647.\n" + zacheta +
                              "Liczba poza zakresem od -2147483648 do 2147483647.\n" + zacheta +
@@ -81,7 +81,7 @@ TEST(Potok, WyjscieWidoczneZanimProgramCzeka)
 TEST(Potok, KoniecWejsciaPrzyZachecie)
 {
     for (const char* wejscie : {"", "\n \n"}) {
-        const wynik_procesu w = uruchom(PROGRAM, wejscie);
+        const wynik_procesu w = uruchom(badany_program(), wejscie);
         EXPECT_EQ(w.wyjscie, zacheta + koniec);
         EXPECT_EQ(w.status, 0);
     }
@@ -90,8 +90,9 @@ TEST(Potok, KoniecWejsciaPrzyZachecie)
 // A copy of the program in a folder of its own, away from the generated table.
 std::string program_bez_tablicy()
 {
-    const std::string sciezka = nowy_katalog() + "/dzielniki";
-    EXPECT_EQ(std::system(("cp '" + std::string(PROGRAM) + "' '" + sciezka + "'").c_str()), 0);
+    const std::string program = badany_program();
+    const std::string sciezka = nowy_katalog() + program.substr(program.rfind('/'));
+    EXPECT_EQ(std::system(("cp '" + program + "' '" + sciezka + "'").c_str()), 0);
     return sciezka;
 }
 
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The table beside the program serves when the working folder has none.
 TEST(Potok, TablicaObokProgramu)
 {
-    const wynik_procesu w = uruchom(PROGRAM, "2147483647\nk", nowy_katalog());
+    const wynik_procesu w = uruchom(badany_program(), "2147483647\nk", nowy_katalog());
     EXPECT_EQ(w.wyjscie, zacheta + raport(2147483647) + "\n\n" + menu + koniec);
     EXPECT_EQ(w.status, 0);
 }
@@ -140,7 +141,7 @@ TEST(Potok, TablicaZKataloguRoboczegoMaPierwszenstwo)
 {
     const std::string katalog = nowy_katalog();
     zapisz_plik(katalog + "/liczby_pierwsze.txt", "2, 3, 5");
-    const wynik_procesu w = uruchom(PROGRAM, "12\nk", katalog);
+    const wynik_procesu w = uruchom(badany_program(), "12\nk", katalog);
     EXPECT_EQ(w.bledy, "Blad: plik liczby_pierwsze.txt zawiera tylko 3 liczb z 200000\n");
     EXPECT_EQ(w.status, 1);
 }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -23,12 +24,26 @@ int status_procesu(int w)
     return -1;
 }
 
+const char* wine() { return std::getenv("DZIELNIKI_WINE"); }
+
 [[noreturn]] void wykonaj(const std::string& program, const std::string& katalog)
 {
     if (!katalog.empty() && chdir(katalog.c_str()) != 0)
         _exit(126);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    if (wine() != nullptr)
+        execl(wine(), wine(), program.c_str(), static_cast<char*>(nullptr));
+    else
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
+}
+
+std::string bez_cr(const std::string& tekst)
+{
+    std::string wynik;
+    for (std::size_t i = 0; i < tekst.size(); ++i)
+        if (!(tekst[i] == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n'))
+            wynik += tekst[i];
+    return wynik;
 }
 
 using zegar = std::chrono::steady_clock;
@@ -42,6 +57,12 @@ const bool standardowe_otwarte = [] {
 }();
 
 }  // namespace
+
+std::string badany_program()
+{
+    const char* exe = std::getenv("DZIELNIKI_EXE");
+    return exe != nullptr ? exe : PROGRAM;
+}
 
 int czekaj_na_koniec(pid_t pid, int ms)
 {
@@ -118,6 +139,10 @@ wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
         close(we[1]);
     close(wy[0]);
     close(bl[0]);
+    if (wine() != nullptr) {
+        wynik.wyjscie = bez_cr(wynik.wyjscie);
+        wynik.bledy = bez_cr(wynik.bledy);
+    }
     wynik.status = czekaj_na_koniec(pid, 10000);
     if (wynik.status == -2) {
         kill(pid, SIGKILL);
@@ -238,14 +263,7 @@ void sesja_pty::zbieraj(int ms)
             std::chrono::duration_cast<std::chrono::milliseconds>(koniec - zegar::now()).count()));
 }
 
-std::string sesja_pty::tekst() const
-{
-    std::string t;
-    for (std::size_t i = 0; i < odczytane_.size(); ++i)
-        if (!(odczytane_[i] == '\r' && i + 1 < odczytane_.size() && odczytane_[i + 1] == '\n'))
-            t += odczytane_[i];
-    return t;
-}
+std::string sesja_pty::tekst() const { return bez_cr(odczytane_); }
 
 termios sesja_pty::tryb() const
 {

@@ -11,7 +11,12 @@ struct wynik_procesu {
     int status = -1;  // the exit status, or 128 + the signal that ended it
 };
 
+// The program under test: the one this build made, or DZIELNIKI_EXE. With
+// DZIELNIKI_WINE set it is a Windows program, started through wine.
+std::string badany_program();
+
 // Runs `program` in `katalog` (if given) with `wejscie` as its standard input.
+// Under wine the CR LF line ends of both outputs are folded to LF.
 wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
                       const std::string& katalog = "");
 

@@ -1,0 +1,56 @@
+# The Windows build, made with mingw-w64 beside the native one, and its tests
+# under wine. Where a tool is missing the tests say so and count as skipped.
+find_program(DZIELNIKI_MINGW_CXX x86_64-w64-mingw32-g++)
+find_program(DZIELNIKI_WINE NAMES wine)
+find_program(DZIELNIKI_WINEBOOT wineboot)
+
+set(DZIELNIKI_WINEPREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+set(DZIELNIKI_EXE ${CMAKE_BINARY_DIR}/windows/dzielniki.exe)
+
+function(dzielniki_pominiety_test nazwa powod)
+  add_test(NAME ${nazwa} COMMAND sh -c "echo 'skipped: ${powod}'; exit 77")
+  set_tests_properties(${nazwa} PROPERTIES SKIP_RETURN_CODE 77)
+endfunction()
+
+if(NOT DZIELNIKI_MINGW_CXX OR NOT DZIELNIKI_WINE OR NOT DZIELNIKI_WINEBOOT)
+  set(powod "needs mingw-w64 (g++-mingw-w64-x86-64) and wine")
+  dzielniki_pominiety_test(windows.potok "${powod}")
+  dzielniki_pominiety_test(windows.terminal "${powod}")
+  return()
+endif()
+
+include(ExternalProject)
+
+# A prefix of the build's own, set up once.
+add_custom_command(
+  OUTPUT ${DZIELNIKI_WINEPREFIX}/.gotowy
+  COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${DZIELNIKI_WINEPREFIX} WINEDEBUG=-all
+          ${DZIELNIKI_WINEBOOT} -i
+  COMMAND ${CMAKE_COMMAND} -E touch ${DZIELNIKI_WINEPREFIX}/.gotowy
+  COMMENT "Setting up a wine prefix")
+add_custom_target(wine_prefix DEPENDS ${DZIELNIKI_WINEPREFIX}/.gotowy)
+
+ExternalProject_Add(dzielniki_windows
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+  BINARY_DIR ${CMAKE_BINARY_DIR}/windows
+  CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64.cmake
+             -DCMAKE_BUILD_TYPE=Release
+             -DDZIELNIKI_TESTS=OFF
+             -DDZIELNIKI_WINEPREFIX=${DZIELNIKI_WINEPREFIX}
+  BUILD_ALWAYS ON
+  INSTALL_COMMAND ""
+  DEPENDS wine_prefix)
+
+set(DZIELNIKI_WINE_ENV
+    WINEPREFIX=${DZIELNIKI_WINEPREFIX} WINEDEBUG=-all
+    DZIELNIKI_WINE=${DZIELNIKI_WINE} DZIELNIKI_EXE=${DZIELNIKI_EXE})
+
+# The scripted sessions, as on Linux.
+add_test(NAME windows.potok
+  COMMAND testy_programu
+    "--gtest_filter=Potok.*:*ZlaTablica*:-Potok.WyjscieWidoczne*:Potok.Zainstalowany*")
+set_tests_properties(windows.potok PROPERTIES ENVIRONMENT "${DZIELNIKI_WINE_ENV}" TIMEOUT 600)
+
+add_test(NAME windows.terminal
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/wine_terminal.sh ${DZIELNIKI_EXE} ${DZIELNIKI_WINEPREFIX})
+set_tests_properties(windows.terminal PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)

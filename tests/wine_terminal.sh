@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Runs the Windows program under wine in a real terminal (tmux) and reads the
+# screen as a user sees it. Usage: wine_terminal.sh DZIELNIKI_EXE WINEPREFIX
+# Exits 77 (skipped) when wine or tmux is missing.
+set -u
+exe=$1
+export WINEPREFIX=$2 WINEDEBUG=-all
+for narzedzie in wine tmux; do
+  if ! command -v "$narzedzie" > /dev/null; then
+    echo "skipped: $narzedzie is not installed"
+    exit 77
+  fi
+done
+
+tmp=$(mktemp -d)
+gniazdo="dzielniki-wine-$$"
+t() { tmux -L "$gniazdo" "$@"; }
+trap 't kill-server 2> /dev/null; rm -rf "$tmp"' EXIT
+
+ekran() { t capture-pane -p -t 0; }
+blad() {
+  echo "FAILED: $*"
+  echo "--- screen ---"
+  ekran
+  exit 1
+}
+# Waits (bounded) until the screen matches an extended regular expression.
+czekaj() {
+  local wzor=$1 sekundy=${2:-20}
+  for ((i = 0; i < sekundy * 10; i++)); do
+    ekran | grep -Eq -- "$wzor" && return 0
+    sleep 0.1
+  done
+  blad "no /$wzor/ on the screen within ${sekundy}s"
+}
+pisz() { t send-keys -t 0 -l -- "$1"; }
+klawisz() { t send-keys -t 0 "$1"; }
+
+t new-session -d -x 120 -y 40 \
+  "cd '$tmp' && wine '$exe'; echo \"STATUS=\$?\"; sleep 600"
+
+# wine's first start in a new prefix is slow.
+czekaj '^Podaj liczbe:' 120
+pisz 360
+klawisz Enter
+czekaj '^N - nastepna liczba    K - koniec programu   C - nastepna liczba i czyszczenie ekranu'
+oczekiwany_raport='Podaj liczbe: 360
+Liczba: 360       Ilosc dzielnikow: 24
+
+Dzielniki: 1, 360, 2, 180, 3, 120, 4, 90,
+           5, 72, 6, 60, 8, 45, 9, 40,
+           10, 36, 12, 30, 15, 24, 18, 20.
+
+Rozklad na czynniki pierwsze:
+
+           2, 2, 2, 3, 3, 5.
+
+N - nastepna liczba    K - koniec programu   C - nastepna liczba i czyszczenie ekranu'
+[ "$(ekran | sed -n 1,13p | sed 's/ *$//')" = "$oczekiwany_raport" ] || blad "the report on 360"
+
+# A letter and an arrow key (two codes) are ignored whole.
+przed=$(ekran)
+pisz x
+klawisz Right
+sleep 1
+[ "$(ekran)" = "$przed" ] || blad "a letter or an arrow key changed the screen"
+
+# C clears the window: the next prompt stands at its top.
+pisz c
+czekaj '^Podaj liczbe: *$'
+[ "$(ekran | sed -n 1p | sed 's/ *$//')" = "Podaj liczbe:" ] || blad "the prompt is not at the top after C"
+ekran | grep -q 'Liczba: 360' && blad "the window was not cleared"
+
+pisz -12
+klawisz Enter
+czekaj '^           2, 2, 3\.'
+ekran | grep -q '^Liczba: -12       Ilosc dzielnikow: 0' || blad "the report on -12"
+
+pisz K
+czekaj '^Koniec programu\. Wcisnij dowolny klawisz\.\.\.'
+pisz q
+czekaj '^STATUS=' 30
+ekran | grep -q '^STATUS=0$' || blad "exit status"
+echo "passed: report, ignored keys, C, a negative number, K, farewell, status 0"
