@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -64,14 +65,18 @@ std::string badany_program()
     return exe != nullptr ? exe : PROGRAM;
 }
 
-int czekaj_na_koniec(pid_t pid, int ms)
+int czekaj_na_koniec(pid_t pid, int ms, long* pamiec_kb)
 {
     const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
     for (;;) {
         int w = 0;
-        const pid_t r = waitpid(pid, &w, WNOHANG);
-        if (r == pid)
+        rusage zuzycie{};
+        const pid_t r = wait4(pid, &w, WNOHANG, &zuzycie);
+        if (r == pid) {
+            if (pamiec_kb != nullptr)
+                *pamiec_kb = zuzycie.ru_maxrss;
             return status_procesu(w);
+        }
         if (r < 0 || zegar::now() > koniec)
             return -2;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -104,7 +109,7 @@ wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
     if (wejscie.empty())
         close(we[1]);
     bool wy_otwarte = true, bl_otwarte = true, we_otwarte = !wejscie.empty();
-    const auto koniec = zegar::now() + std::chrono::seconds(60);
+    const auto koniec = zegar::now() + std::chrono::seconds(300);
     while ((wy_otwarte || bl_otwarte) && zegar::now() < koniec) {
         pollfd fds[3] = {{wy[0], POLLIN, 0}, {bl[0], POLLIN, 0}, {we[1], POLLOUT, 0}};
         if (!wy_otwarte)
@@ -143,7 +148,7 @@ wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
         wynik.wyjscie = bez_cr(wynik.wyjscie);
         wynik.bledy = bez_cr(wynik.bledy);
     }
-    wynik.status = czekaj_na_koniec(pid, 10000);
+    wynik.status = czekaj_na_koniec(pid, 10000, &wynik.pamiec_kb);
     if (wynik.status == -2) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);

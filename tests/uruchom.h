@@ -9,6 +9,7 @@ struct wynik_procesu {
     std::string wyjscie;
     std::string bledy;
     int status = -1;  // the exit status, or 128 + the signal that ended it
+    long pamiec_kb = 0;  // peak resident memory
 };
 
 // The program under test: the one this build made, or DZIELNIKI_EXE. With
@@ -21,7 +22,7 @@ wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
                       const std::string& katalog = "");
 
 // Waits at most `ms` for the process to end; -2 if it is still running.
-int czekaj_na_koniec(pid_t pid, int ms);
+int czekaj_na_koniec(pid_t pid, int ms, long* pamiec_kb = nullptr);
 
 // The program on the slave side of a new pseudo-terminal. With `jak_powloka`
 // it runs as a job of a tiny shell: when it stops, the shell takes the

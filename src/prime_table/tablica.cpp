@@ -11,7 +11,11 @@ namespace {
 
 // Read in blocks, the file need not be held whole. Past a block: its end
 // mark, and room for reading eight bytes at once anywhere inside it.
+#ifdef DZIELNIKI_ROZMIAR_BLOKU
+constexpr std::size_t rozmiar_bloku = DZIELNIKI_ROZMIAR_BLOKU;  // tiny, for the fuzzer
+#else
 constexpr std::size_t rozmiar_bloku = 1 << 16;
+#endif
 char bufor[rozmiar_bloku + 8];
 
 // Whitespace as the classic locale has it; looked up, as most bytes pass this test.

@@ -1,0 +1,37 @@
+# A second build beside the native one, with clang-14, AddressSanitizer and
+# UBSan (any report fails), and the libFuzzer targets; its whole suite, the
+# fuzzers included, runs as tests of this build.
+find_program(DZIELNIKI_CLANGXX clang++-14)
+set(DZIELNIKI_CLANG_DIR ${CMAKE_BINARY_DIR}/clang)
+
+if(NOT DZIELNIKI_CLANGXX OR NOT EXISTS /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a)
+  set(powod "needs clang-14 and libclang-rt-14-dev")
+  foreach(nazwa sanitizery fuzz.tablica fuzz.sesja)
+    add_test(NAME ${nazwa} COMMAND sh -c "echo 'skipped: ${powod}'; exit 77")
+    set_tests_properties(${nazwa} PROPERTIES SKIP_RETURN_CODE 77)
+  endforeach()
+  return()
+endif()
+
+include(ExternalProject)
+ExternalProject_Add(dzielniki_clang
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+  BINARY_DIR ${DZIELNIKI_CLANG_DIR}
+  CMAKE_ARGS -DCMAKE_CXX_COMPILER=${DZIELNIKI_CLANGXX}
+             -DCMAKE_BUILD_TYPE=RelWithDebInfo
+             -DDZIELNIKI_SANITIZE=ON
+             -DDZIELNIKI_FUZZ=ON
+             -DDZIELNIKI_FUZZ_SEKUNDY=${DZIELNIKI_FUZZ_SEKUNDY}
+             -DDZIELNIKI_WINDOWS=OFF
+             -DDZIELNIKI_CLANG=OFF
+  BUILD_ALWAYS ON
+  INSTALL_COMMAND "")
+
+add_test(NAME sanitizery
+  COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${DZIELNIKI_CLANG_DIR} -LE fuzz --output-on-failure)
+set_tests_properties(sanitizery PROPERTIES TIMEOUT 1200)
+foreach(cel tablica sesja)
+  add_test(NAME fuzz.${cel}
+    COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${DZIELNIKI_CLANG_DIR} -R ^fuzz\\.${cel}$ --output-on-failure)
+  set_tests_properties(fuzz.${cel} PROPERTIES TIMEOUT 1200)
+endforeach()
