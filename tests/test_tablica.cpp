@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -137,17 +138,29 @@ TEST(Tablica, BrakPliku)
               "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt");
 }
 
-// The file the build generates holds exactly the first 200000 primes.
+// The file the build generates holds exactly the first 200000 primes, each
+// followed by a separator, and the program's loader accepts it.
 TEST(Tablica, WygenerowanyPlik)
 {
-    std::FILE* plik = std::fopen(TABLICA, "rb");
-    ASSERT_NE(plik, nullptr);
-    const blad_tablicy blad = wczytaj_tablice(plik);
-    std::fclose(plik);
-    ASSERT_EQ(blad.rodzaj, blad_tablicy::brak) << opis_bledu(blad);
-    EXPECT_EQ(liczby_p[0], 2);
-    EXPECT_EQ(liczby_p[zakres - 1], 2750159);
-    EXPECT_TRUE(std::equal(liczby_p, liczby_p + zakres, pierwsze_200000().begin()));
+    std::ifstream plik(TABLICA, std::ios::binary);
+    ASSERT_TRUE(plik);
+    std::vector<std::int32_t> wpisy;
+    std::int32_t n;
+    char separator;
+    while (plik >> n >> separator) {
+        ASSERT_EQ(separator, ',');
+        wpisy.push_back(n);
+    }
+    EXPECT_TRUE(plik.eof());
+    ASSERT_EQ(wpisy.size(), 200000u);
+    EXPECT_EQ(wpisy.front(), 2);
+    EXPECT_EQ(wpisy.back(), 2750159);
+    EXPECT_EQ(wpisy, pierwsze_200000());
+
+    std::FILE* f = std::fopen(TABLICA, "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(wczytaj_tablice(f).rodzaj, blad_tablicy::brak);
+    std::fclose(f);
 }
 
 }  // namespace
