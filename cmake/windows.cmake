@@ -35,7 +35,6 @@ ExternalProject_Add(dzielniki_windows
   BINARY_DIR ${CMAKE_BINARY_DIR}/windows
   CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64.cmake
              -DCMAKE_BUILD_TYPE=Release
-             -DDZIELNIKI_TESTS=OFF
              -DDZIELNIKI_WINEPREFIX=${DZIELNIKI_WINEPREFIX}
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
