@@ -3,12 +3,12 @@
 # fuzzers included, runs as tests of this build.
 find_program(DZIELNIKI_CLANGXX clang++-14)
 set(DZIELNIKI_CLANG_DIR ${CMAKE_BINARY_DIR}/clang)
+include(${CMAKE_CURRENT_LIST_DIR}/pominiety_test.cmake)
 
 if(NOT DZIELNIKI_CLANGXX OR NOT EXISTS /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a)
   set(powod "needs clang-14 and libclang-rt-14-dev")
   foreach(nazwa sanitizery fuzz.tablica fuzz.sesja)
-    add_test(NAME ${nazwa} COMMAND sh -c "echo 'skipped: ${powod}'; exit 77")
-    set_tests_properties(${nazwa} PROPERTIES SKIP_RETURN_CODE 77)
+    dzielniki_pominiety_test(${nazwa} "${powod}")
   endforeach()
   return()
 endif()

@@ -7,10 +7,7 @@ find_program(DZIELNIKI_WINEBOOT wineboot)
 set(DZIELNIKI_WINEPREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 set(DZIELNIKI_EXE ${CMAKE_BINARY_DIR}/windows/dzielniki.exe)
 
-function(dzielniki_pominiety_test nazwa powod)
-  add_test(NAME ${nazwa} COMMAND sh -c "echo 'skipped: ${powod}'; exit 77")
-  set_tests_properties(${nazwa} PROPERTIES SKIP_RETURN_CODE 77)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/pominiety_test.cmake)
 
 if(NOT DZIELNIKI_MINGW_CXX OR NOT DZIELNIKI_WINE OR NOT DZIELNIKI_WINEBOOT)
   set(powod "needs mingw-w64 (g++-mingw-w64-x86-64) and wine")

@@ -23,6 +23,12 @@ std::string nowy_katalog();
 
 void zapisz_plik(const std::string& sciezka, const std::string& tresc);
 
+inline bool konczy_sie(const std::string& tekst, const std::string& koncowka)
+{
+    return tekst.size() >= koncowka.size() &&
+           tekst.compare(tekst.size() - koncowka.size(), koncowka.size(), koncowka) == 0;
+}
+
 // Inline, so that constants built from them in the tests see them initialised.
 inline const std::string menu =
     "N - nastepna liczba    K - koniec programu   C - nastepna liczba i czyszczenie ekranu";

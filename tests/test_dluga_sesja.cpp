@@ -58,9 +58,7 @@ TEST(DlugaSesja, StoTysiecyLiczb)
     EXPECT_EQ(ile_razy(d.wyjscie, "To nie jest liczba") + ile_razy(d.wyjscie, "poza zakresem"),
               dluga.zle_linie);
     EXPECT_EQ(ile_razy(d.wyjscie, menu), dluga.liczby);
-    EXPECT_EQ(d.wyjscie.compare(d.wyjscie.size() - pozegnanie.size() - 1, std::string::npos,
-                                pozegnanie + "\n"),
-              0);
+    EXPECT_TRUE(konczy_sie(d.wyjscie, pozegnanie + "\n"));
     EXPECT_LE(d.pamiec_kb, k.pamiec_kb + 1024) << "short session: " << k.pamiec_kb << " KiB";
 }
 

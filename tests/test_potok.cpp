@@ -53,8 +53,7 @@ TEST(Potok, WyjscieWidoczneZanimProgramCzeka)
     std::string odczytane;
     const auto czekaj_na = [&](const std::string& znacznik) {
         for (int proba = 0; proba < 500; ++proba) {
-            if (odczytane.size() >= znacznik.size() &&
-                odczytane.compare(odczytane.size() - znacznik.size(), znacznik.size(), znacznik) == 0)
+            if (konczy_sie(odczytane, znacznik))
                 return true;
             pollfd pfd{wy[0], POLLIN, 0};
             char bufor[4096];

@@ -1,5 +1,7 @@
 #include "uruchom.h"
 
+#include "pomoc.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -247,9 +249,7 @@ bool sesja_pty::czekaj_na(const std::string& znacznik, int ms)
 {
     const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
     for (;;) {
-        const std::string t = tekst();
-        if (t.size() >= znacznik.size() &&
-            t.compare(t.size() - znacznik.size(), znacznik.size(), znacznik) == 0)
+        if (konczy_sie(tekst(), znacznik))
             return true;
         const auto zostalo =
             std::chrono::duration_cast<std::chrono::milliseconds>(koniec - zegar::now()).count();

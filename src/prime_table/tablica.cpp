@@ -162,10 +162,8 @@ blad_tablicy wczytaj_tablice(std::FILE* plik)
         const bool koniec_pliku = nowe == 0;
         bufor[razem] = '\0';
         const std::size_t ciecie = koniec_pliku ? razem : miejsce_ciecia(razem);
-        if (ciecie == 0 && razem == rozmiar_bloku) {
-            stan.blad = {blad_tablicy::zla_liczba, stan.ile + 1};  // one number filling a whole block
-            return stan.blad;
-        }
+        if (ciecie == 0 && razem == rozmiar_bloku)  // one number filling a whole block
+            return {blad_tablicy::zla_liczba, stan.ile + 1};
         if (!przetworz(bufor, bufor + ciecie, stan))
             return stan.blad;
         if (koniec_pliku)
