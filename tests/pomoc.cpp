@@ -20,30 +20,6 @@ void zaladuj_tablice()
         std::copy(p.begin(), p.end(), liczby_p);
 }
 
-std::vector<std::int32_t> pierwsze_do(std::int32_t granica)
-{
-    std::vector<char> sito(static_cast<std::size_t>(granica) + 1, 1);
-    std::vector<std::int32_t> wynik;
-    for (std::int64_t i = 2; i <= granica; ++i) {
-        if (!sito[i])
-            continue;
-        wynik.push_back(static_cast<std::int32_t>(i));
-        for (std::int64_t k = i * i; k <= granica; k += i)
-            sito[k] = 0;
-    }
-    return wynik;
-}
-
-const std::vector<std::int32_t>& pierwsze_200000()
-{
-    static const std::vector<std::int32_t> wynik = [] {
-        std::vector<std::int32_t> p = pierwsze_do(2800000);
-        p.resize(200000);
-        return p;
-    }();
-    return wynik;
-}
-
 std::string raport(std::int32_t n)
 {
     zaladuj_tablice();

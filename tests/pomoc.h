@@ -1,6 +1,8 @@
-// Shared by the tests: the real prime table, an independent sieve, and the
-// report on 360 as a user sees it.
+// Shared by the tests: the real prime table, the report on 360 as a user sees
+// it, and temporary folders and files.
 #pragma once
+
+#include "sito.h"
 
 #include <cstdint>
 #include <string>
@@ -8,12 +10,6 @@
 
 // Puts the first 200000 primes into the program's table.
 void zaladuj_tablice();
-
-// All primes up to `granica`, by a sieve of the test's own.
-std::vector<std::int32_t> pierwsze_do(std::int32_t granica);
-
-// The first 200000 primes.
-const std::vector<std::int32_t>& pierwsze_200000();
 
 // Both report sections for `n`, as printed.
 std::string raport(std::int32_t n);

@@ -23,13 +23,13 @@ void wpisz_liczbe(sesja_pty& s, const std::string& n)
 {
     ASSERT_TRUE(s.czekaj_na(zacheta));
     s.pisz(n + "\r");
-    ASSERT_TRUE(s.czekaj_na(menu));
+    ASSERT_TRUE(s.czekaj_na_klawisz(menu));
 }
 
 void zakoncz(sesja_pty& s)
 {
     s.pisz("k");
-    ASSERT_TRUE(s.czekaj_na(pozegnanie));
+    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
     s.pisz("x");
     EXPECT_EQ(s.czekaj_na_koniec(), 0);
 }
@@ -121,7 +121,7 @@ TEST(Terminal, KlawiszPozegnaniaZabieraWszystkieBajty)
         ASSERT_GE(terminal, 0);
         wpisz_liczbe(s, "1");
         s.pisz("k");
-        ASSERT_TRUE(s.czekaj_na(pozegnanie));
+        ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
         s.pisz(k);
         EXPECT_EQ(s.czekaj_na_koniec(), 0);
         EXPECT_TRUE(s.czekaj_na(pozegnanie + "\n"));
@@ -141,7 +141,7 @@ TEST(Terminal, KoniecWejsciaPrzyZachecie)
     sesja_pty s(PROGRAM);
     ASSERT_TRUE(s.czekaj_na(zacheta));
     s.pisz("\x04");
-    ASSERT_TRUE(s.czekaj_na(pozegnanie));
+    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
     EXPECT_EQ(s.tekst(), zacheta + "\n\n" + pozegnanie);
     EXPECT_TRUE(tryb_klawisza(s.tryb()));
     s.pisz("q");
@@ -202,7 +202,7 @@ TEST(Terminal, CtrlZIFg)
     s.pisz("n");
     ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
     s.pisz("2\r");
-    ASSERT_TRUE(s.czekaj_na(menu));
+    ASSERT_TRUE(s.czekaj_na_klawisz(menu));
     zakoncz(s);
 }
 

@@ -260,6 +260,21 @@ bool sesja_pty::czekaj_na(const std::string& znacznik, int ms)
     }
 }
 
+bool sesja_pty::czekaj_na_klawisz(const std::string& znacznik, int ms)
+{
+    if (!czekaj_na(znacznik, ms))
+        return false;
+    const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
+    while ((tryb().c_lflag & (ICANON | ECHO)) != 0) {
+        if (zegar::now() > koniec) {
+            ADD_FAILURE() << "no key mode after \"" << znacznik << "\"";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 void sesja_pty::zbieraj(int ms)
 {
     const auto koniec = zegar::now() + std::chrono::milliseconds(ms);

@@ -38,6 +38,9 @@ public:
     void pisz(const std::string& bajty);
     // Reads until everything read so far ends with `znacznik`, or `ms` pass.
     bool czekaj_na(const std::string& znacznik, int ms = 5000);
+    // As czekaj_na, then waits until the terminal is in key mode too: a
+    // person's key press after the menu line comes no sooner.
+    bool czekaj_na_klawisz(const std::string& znacznik, int ms = 5000);
     // Reads whatever arrives within `ms`.
     void zbieraj(int ms);
     // Everything read, with the terminal's CR LF folded to LF.

@@ -36,15 +36,28 @@ int nastepny_klawisz(std::istream& we, tryb_konsoli konsola)
     return c == std::istream::traits_type::eof() ? -1 : c;
 }
 
-// Waits for N, C or K in either case; the end of input counts as K.
-void czekaj_na_wybor(std::istream& we, tryb_konsoli konsola)
+// Waits, with everything written so far on screen, for a key that `przyjmij`
+// takes. Output goes out before key mode goes on: a write that fails there
+// (SIGPIPE) must not leave the terminal without echo.
+int czekaj_na_klawisz(std::istream& we, std::ostream& wy, tryb_konsoli konsola,
+                      bool (*przyjmij)(int kod))
 {
-    znak = 'x';
-    while (!klawisz_menu(znak)) {
-        const int kod = nastepny_klawisz(we, konsola);
-        znak = kod < 0 ? 'K' : static_cast<std::uint16_t>(kod);
-    }
+    wy.flush();
+    if (konsola.klawiatura)
+        platforma_tryb_klawisza(true);
+    int kod;
+    do
+        kod = nastepny_klawisz(we, konsola);
+    while (!przyjmij(kod));
+    if (konsola.klawiatura)
+        platforma_tryb_klawisza(false);
+    return kod;
 }
+
+// N, C or K in either case; the end of input counts as K.
+bool wybor_menu(int kod) { return kod < 0 || klawisz_menu(static_cast<std::uint16_t>(kod)); }
+
+bool dowolny(int) { return true; }
 
 // Reads until a number is read; false at the end of input.
 bool zapytaj_o_liczbe(std::istream& we, std::ostream& wy)
@@ -67,27 +80,17 @@ bool zapytaj_o_liczbe(std::istream& we, std::ostream& wy)
     }
 }
 
-// The menu key, with the keyboard in key mode from before the menu line is shown.
 void menu_po_raporcie(std::istream& we, std::ostream& wy, tryb_konsoli konsola)
 {
-    if (konsola.klawiatura)
-        platforma_tryb_klawisza(true);
     wy << koniec_linii << koniec_linii << menu;
-    wy.flush();
-    czekaj_na_wybor(we, konsola);
-    if (konsola.klawiatura)
-        platforma_tryb_klawisza(false);
+    const int kod = czekaj_na_klawisz(we, wy, konsola, wybor_menu);
+    znak = kod < 0 ? 'K' : static_cast<std::uint16_t>(kod);
 }
 
 void pozegnaj(std::istream& we, std::ostream& wy, tryb_konsoli konsola)
 {
-    if (konsola.klawiatura)
-        platforma_tryb_klawisza(true);
     wy << pozegnanie;
-    wy.flush();
-    nastepny_klawisz(we, konsola);
-    if (konsola.klawiatura)
-        platforma_tryb_klawisza(false);
+    czekaj_na_klawisz(we, wy, konsola, dowolny);
     wy << koniec_linii;
     wy.flush();
 }

@@ -1,8 +1,10 @@
 // A whole piped session over arbitrary input: it always ends, starts with the
 // prompt, ends with the farewell, and every report it holds is right.
 #include "dialog.h"
+#include "sito.h"
 #include "tablica.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -11,21 +13,7 @@
 
 namespace {
 
-std::vector<std::int32_t> pierwsze_do_46341()
-{
-    std::vector<char> sito(46342, 1);
-    std::vector<std::int32_t> wynik;
-    for (std::int32_t i = 2; i <= 46341; ++i) {
-        if (!sito[i])
-            continue;
-        wynik.push_back(i);
-        for (std::int32_t k = i * i; k <= 46341; k += i)
-            sito[k] = 0;
-    }
-    return wynik;
-}
-
-const std::vector<std::int32_t> male_pierwsze = pierwsze_do_46341();
+const std::vector<std::int32_t> male_pierwsze = pierwsze_do(46341);
 
 // The number of divisors of n > 0 and its prime factors, by plain trial division.
 std::int64_t ile_dzielnikow(std::int64_t n, std::vector<std::int64_t>& czynniki)
@@ -89,16 +77,8 @@ void sprawdz_raport(const std::string& wy, std::size_t poz)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // The table: the first 200000 primes.
-    std::vector<char> sito(2750160, 1);
-    std::int32_t ile = 0;
-    for (std::int64_t i = 2; ile < zakres; ++i) {
-        if (!sito[i])
-            continue;
-        liczby_p[ile++] = static_cast<std::int32_t>(i);
-        for (std::int64_t k = i * i; k < static_cast<std::int64_t>(sito.size()); k += i)
-            sito[k] = 0;
-    }
+    const std::vector<std::int32_t>& p = pierwsze_200000();
+    std::copy(p.begin(), p.end(), liczby_p);
     return 0;
 }
 

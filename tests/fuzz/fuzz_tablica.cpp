@@ -1,19 +1,48 @@
 // The table loader over arbitrary file contents: it loads an ascending table
 // of numbers from 2 or reports one of its error lines; nothing else.
+#include "sito.h"
 #include "tablica.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
+namespace {
+
+std::FILE* otworz(const std::uint8_t* dane, std::size_t rozmiar)
 {
     // fmemopen refuses an empty buffer; an empty file is /dev/null.
     std::FILE* plik = rozmiar > 0 ? fmemopen(const_cast<std::uint8_t*>(dane), rozmiar, "rb")
                                   : std::fopen("/dev/null", "rb");
     if (plik == nullptr)
         std::abort();
+    return plik;
+}
+
+}  // namespace
+
+// Inputs never grow to a whole table; read one once, so that this build's tiny
+// blocks are known to join a real file's entries right.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    std::string tresc;
+    for (std::int32_t p : pierwsze_200000())
+        tresc += std::to_string(p) + ", ";
+    std::FILE* plik = otworz(reinterpret_cast<const std::uint8_t*>(tresc.data()), tresc.size());
+    const blad_tablicy blad = wczytaj_tablice(plik);
+    std::fclose(plik);
+    if (blad.rodzaj != blad_tablicy::brak ||
+        !std::equal(liczby_p, liczby_p + zakres, pierwsze_200000().begin()))
+        std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
+{
+    std::FILE* plik = otworz(dane, rozmiar);
     const blad_tablicy blad = wczytaj_tablice(plik);
     std::fclose(plik);
 

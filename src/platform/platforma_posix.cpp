@@ -124,6 +124,8 @@ void platforma_czysc_ekran(std::ostream& wy)
     wy.flush();
 }
 
+std::FILE* platforma_otworz(const std::string& sciezka) { return std::fopen(sciezka.c_str(), "rb"); }
+
 std::string platforma_katalog_programu()
 {
     char sciezka[PATH_MAX];

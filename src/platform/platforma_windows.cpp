@@ -43,6 +43,8 @@ void platforma_czysc_ekran(std::ostream& wy)
     std::system("cls");
 }
 
+std::FILE* platforma_otworz(const std::string& sciezka) { return std::fopen(sciezka.c_str(), "rb"); }
+
 std::string platforma_katalog_programu()
 {
     char sciezka[MAX_PATH];

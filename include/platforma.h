@@ -1,7 +1,8 @@
-// Everything that differs between systems: the keyboard, the screen and the
-// program's folder. One source file per system implements it.
+// Everything that differs between systems: the keyboard, the screen, files and
+// the program's folder. One source file per system, in src/platform/, implements it.
 #pragma once
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -26,6 +27,9 @@ int platforma_klawisz();
 // Clears the screen and its scrollback and puts the cursor top left.
 void platforma_czysc_ekran(std::ostream& wy);
 
-// The folder that holds the running program, with a trailing separator,
-// or "" when it cannot be found.
+// Opens a file for reading, in binary mode; `sciezka` is in UTF-8.
+std::FILE* platforma_otworz(const std::string& sciezka);
+
+// The folder that holds the running program, in UTF-8 with a trailing
+// separator, or "" when it cannot be found.
 std::string platforma_katalog_programu();

@@ -1,0 +1,25 @@
+#include "sito.h"
+
+std::vector<std::int32_t> pierwsze_do(std::int32_t granica)
+{
+    std::vector<char> sito(static_cast<std::size_t>(granica) + 1, 1);
+    std::vector<std::int32_t> wynik;
+    for (std::int64_t i = 2; i <= granica; ++i) {
+        if (!sito[i])
+            continue;
+        wynik.push_back(static_cast<std::int32_t>(i));
+        for (std::int64_t k = i * i; k <= granica; k += i)
+            sito[k] = 0;
+    }
+    return wynik;
+}
+
+const std::vector<std::int32_t>& pierwsze_200000()
+{
+    static const std::vector<std::int32_t> wynik = [] {
+        std::vector<std::int32_t> p = pierwsze_do(2750159);  // the 200000th prime
+        p.resize(200000);
+        return p;
+    }();
+    return wynik;
+}
