@@ -35,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
     Przypadki, Czynniki,
     testing::Values(
         przypadek{360, "2, 2, 2, 3, 3, 5. "}, przypadek{12, "2, 2, 3. "},
+        przypadek{2, "2. "}, przypadek{-2, "2. "},
         przypadek{7, "7. "}, przypadek{1, ""}, przypadek{-1, ""}, przypadek{0, ""},
         przypadek{-12, "2, 2, 3. "},
         przypadek{1024, "2, 2, 2, 2, 2, 2, 2, 2, 2, 2. \n\n           "},

@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 // A whole session with input from a stream, as in a pipe.
 std::string sesja(const std::string& wejscie)
 {
@@ -35,10 +37,10 @@ TEST(Dialog, KlawiszeMenuWObuWielkosciachLiter)
                       menu + koniec);
 }
 
-// Without a screen, C clears nothing.
+// Without a screen, C clears nothing. A NUL byte is a key like any other.
 TEST(Dialog, InneZnakiPrzedKlawiszemMenuSaPomijane)
 {
-    EXPECT_EQ(sesja("7\nxyz 12\x1b[A\nc-3\nk"),
+    EXPECT_EQ(sesja("7\nxyz 12\x1b[A\0\nc-3\nk"s),
               zacheta + raport(7) + "\n\n" + menu + "\n\n" + zacheta + raport(-3) + "\n\n" +
                   menu + koniec);
 }

@@ -49,6 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
                     przypadek{"litera_utf8", "\xc5\x82n", 0, 2},
                     przypadek{"znak_utf8_3_bajty", "\xe2\x82\xac" "n", 0, 3},
                     przypadek{"znak_utf8_4_bajty", "\xf0\x9f\x98\x80" "n", 0, 4},
+                    // The first and last lead byte of each length.
+                    przypadek{"utf8_c2", "\xc2\x80n", 0, 2},
+                    przypadek{"utf8_df", "\xdf\xbfn", 0, 2},
+                    przypadek{"utf8_e0", "\xe0\xa0\x80n", 0, 3},
+                    przypadek{"utf8_ef", "\xef\xbf\xbfn", 0, 3},
+                    przypadek{"utf8_f0", "\xf0\x90\x80\x80n", 0, 4},
+                    przypadek{"utf8_f4", "\xf4\x8f\xbf\xbfn", 0, 4},
+                    przypadek{"nul", std::string("\0n", 2), 0, 1},
                     przypadek{"cr", "\rn", '\r', 1}, przypadek{"ctrl_d", "\x04n", 4, 1},
                     przypadek{"koniec_wejscia", "", -1, 0}),
     [](const auto& info) { return std::string(info.param.nazwa); });

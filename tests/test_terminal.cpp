@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -82,14 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
                     klawisz{"k", "\n\n" + pozegnanie}, klawisz{"K", "\n\n" + pozegnanie}),
     [](const auto& info) { return std::string(info.param.kod) + (info.index % 2 ? "_duze" : ""); });
 
-// Letters, cursor and function keys, non-ASCII characters and Esc wait on.
+// Letters, cursor and function keys, non-ASCII characters, control keys
+// and Esc wait on.
 TEST(Terminal, PomijaInneKlawisze)
 {
     sesja_pty s(PROGRAM);
     wpisz_liczbe(s, "1");
     const std::string przed = s.tekst();
-    for (const char* k : {"x", "\x1b[C", "\x1bOA", "\x1b[15~", "\x1b[1;5C", "\xc5\x82", "\r", "\x04"})
+    for (const std::string k : {"x", "\x1b[C", "\x1bOA", "\x1b[15~", "\x1b[1;5C", "\xc5\x82", "\r",
+                                "\x04", "\x7f"})
         s.pisz(k);
+    s.pisz(std::string(1, '\0'));  // Ctrl-Space: a key, not the end of input
     s.zbieraj(200);
     s.pisz("\x1b");  // a lone Esc; the key after it still counts
     s.zbieraj(200);
@@ -176,7 +181,8 @@ TEST_P(Sygnal, PrzywracaTerminal)
 INSTANTIATE_TEST_SUITE_P(Sygnaly, Sygnal,
                          testing::Values(sygnal{"ctrl_c", "\x03", 0, 130},
                                          sygnal{"sigterm", nullptr, SIGTERM, 143},
-                                         sygnal{"sighup", nullptr, SIGHUP, 129}),
+                                         sygnal{"sighup", nullptr, SIGHUP, 129},
+                                         sygnal{"sigpipe", nullptr, SIGPIPE, 141}),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(Terminal, CtrlCPrzyZachecie)
@@ -191,7 +197,7 @@ TEST(Terminal, CtrlCPrzyZachecie)
 // Ctrl-Z hands the shell a normal terminal; after fg the menu waits, unechoed.
 TEST(Terminal, CtrlZIFg)
 {
-    sesja_pty s(PROGRAM, true);
+    sesja_pty s(PROGRAM, rodzaj_sesji::jak_zadanie);
     wpisz_liczbe(s, "1");
     s.pisz("\x1a");
     ASSERT_TRUE(s.czekaj_na("[zatrzymany]\n"));
@@ -205,6 +211,67 @@ TEST(Terminal, CtrlZIFg)
     ASSERT_TRUE(s.czekaj_na_klawisz(menu));
     zakoncz(s);
 }
+
+// The shell puts its own terminal modes back while a job is stopped; SIGSTOP
+// cannot be caught, so key mode must come back on SIGCONT.
+TEST(Terminal, SigstopISigcont)
+{
+    sesja_pty s(PROGRAM);
+    wpisz_liczbe(s, "1");
+    const std::string przed = s.tekst();
+    kill(s.pid(), SIGSTOP);
+    int w = 0;
+    ASSERT_EQ(waitpid(s.pid(), &w, WUNTRACED), s.pid());
+    ASSERT_TRUE(WIFSTOPPED(w));
+    termios t = s.tryb();
+    t.c_lflag |= ICANON | ECHO;
+    s.ustaw_tryb(t);
+    kill(s.pid(), SIGCONT);
+    ASSERT_TRUE(s.czekaj_na_klawisz(menu));
+    s.pisz("n");
+    ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+    EXPECT_EQ(s.tekst(), przed + "\n\n" + zacheta);
+    wpisz_liczbe(s, "2");
+    zakoncz(s);
+}
+
+// As under nohup: a signal ignored at start stays ignored, in key mode too.
+TEST(Terminal, ZignorowanySygnalZostajeZignorowany)
+{
+    sesja_pty s("trap '' HUP; exec '" PROGRAM "'", rodzaj_sesji::polecenie_bash);
+    wpisz_liczbe(s, "1");
+    kill(s.pid(), SIGHUP);
+    s.zbieraj(200);
+    EXPECT_EQ(czekaj_na_koniec(s.pid(), 0), -2);
+    EXPECT_TRUE(tryb_klawisza(s.tryb()));
+    zakoncz(s);
+}
+
+struct czytelnik {
+    const char* nazwa;
+    const char* wpisane;  // what the user types at the prompt
+};
+
+void PrintTo(const czytelnik& p, std::ostream* os) { *os << p.nazwa; }
+
+class CzytelnikKonczyWczesnie : public testing::TestWithParam<czytelnik> {};
+
+// Output piped into a reader that quits after the prompt: the program dies
+// of SIGPIPE at its next write, which is before it waits for a key.
+TEST_P(CzytelnikKonczyWczesnie, TerminalZostajeWTrybieZwyklym)
+{
+    sesja_pty s("set -o pipefail; '" PROGRAM "' | { head -c 14; exec <&-; echo '[koniec]'; }",
+                rodzaj_sesji::polecenie_bash);
+    ASSERT_TRUE(s.czekaj_na(zacheta + "[koniec]\n"));
+    s.pisz(GetParam().wpisane);
+    EXPECT_EQ(s.czekaj_na_koniec(), 128 + SIGPIPE);
+    EXPECT_TRUE(tryb_zwykly(s.tryb()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Miejsca, CzytelnikKonczyWczesnie,
+                         testing::Values(czytelnik{"przy_menu", "12\r"},
+                                         czytelnik{"przy_pozegnaniu", "\x04"}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
 
 // Closing the terminal while a key is awaited ends the program at once.
 TEST(Terminal, ZamkniecieTerminala)

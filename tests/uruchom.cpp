@@ -29,6 +29,14 @@ int status_procesu(int w)
 
 const char* wine() { return std::getenv("DZIELNIKI_WINE"); }
 
+// A clean start for a child: whoever runs the tests may ignore signals (a
+// Python harness ignores SIGPIPE), and ignored signals pass through exec.
+void domyslne_sygnaly()
+{
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGPIPE, SIGCONT})
+        signal(s, SIG_DFL);
+}
+
 [[noreturn]] void wykonaj(const std::string& program, const std::string& katalog)
 {
     if (!katalog.empty() && chdir(katalog.c_str()) != 0)
@@ -93,6 +101,7 @@ wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
         return {};
     const pid_t pid = fork();
     if (pid == 0) {
+        domyslne_sygnaly();
         dup2(we[0], 0);
         dup2(wy[1], 1);
         dup2(bl[1], 2);
@@ -195,18 +204,20 @@ namespace {
 
 }  // namespace
 
-sesja_pty::sesja_pty(const std::string& program, bool jak_powloka)
+sesja_pty::sesja_pty(const std::string& program, rodzaj_sesji rodzaj)
 {
     winsize rozmiar{};
     rozmiar.ws_row = 40;
     rozmiar.ws_col = 120;
     pid_ = forkpty(&master_, nullptr, nullptr, &rozmiar);
     if (pid_ == 0) {
-        // A clean start: the harness may itself run with signals ignored.
-        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGPIPE})
-            signal(s, SIG_DFL);
-        if (jak_powloka)
+        domyslne_sygnaly();
+        if (rodzaj == rodzaj_sesji::jak_zadanie)
             powloka(program);
+        if (rodzaj == rodzaj_sesji::polecenie_bash) {
+            execl("/bin/bash", "bash", "-c", program.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
         wykonaj(program, "");
     }
     EXPECT_GT(pid_, 0);
@@ -290,6 +301,11 @@ termios sesja_pty::tryb() const
     termios t{};
     EXPECT_EQ(tcgetattr(master_, &t), 0);
     return t;
+}
+
+void sesja_pty::ustaw_tryb(const termios& t)
+{
+    EXPECT_EQ(tcsetattr(master_, TCSANOW, &t), 0);
 }
 
 void sesja_pty::zamknij()

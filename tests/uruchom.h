@@ -24,13 +24,20 @@ wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
 // Waits at most `ms` for the process to end; -2 if it is still running.
 int czekaj_na_koniec(pid_t pid, int ms, long* pamiec_kb = nullptr);
 
-// The program on the slave side of a new pseudo-terminal. With `jak_powloka`
-// it runs as a job of a tiny shell: when it stops, the shell takes the
-// terminal, prints "[zatrzymany]", and on the next line typed puts it back
-// in the foreground and continues it, as `fg` does.
+// How a pseudo-terminal session starts the program.
+enum class rodzaj_sesji {
+    sam,  // the program alone
+    // As a job of a tiny shell: when it stops, the shell takes the terminal,
+    // prints "[zatrzymany]", and on the next line typed puts it back in the
+    // foreground and continues it, as `fg` does.
+    jak_zadanie,
+    polecenie_bash,  // `program` is a bash command line that runs it
+};
+
+// The program on the slave side of a new pseudo-terminal.
 class sesja_pty {
 public:
-    explicit sesja_pty(const std::string& program, bool jak_powloka = false);
+    explicit sesja_pty(const std::string& program, rodzaj_sesji rodzaj = rodzaj_sesji::sam);
     ~sesja_pty();
     sesja_pty(const sesja_pty&) = delete;
     sesja_pty& operator=(const sesja_pty&) = delete;
@@ -46,6 +53,7 @@ public:
     // Everything read, with the terminal's CR LF folded to LF.
     std::string tekst() const;
     termios tryb() const;
+    void ustaw_tryb(const termios& t);
     void zamknij();
     int czekaj_na_koniec(int ms = 5000);
     pid_t pid() const { return pid_; }

@@ -32,7 +32,7 @@ void koniec_przez_sygnal(int sygnal)
 
 void instaluj(int sygnal, void (*obsluga)(int));
 
-// Stops with a normal terminal; once continued, waits for keys again.
+// Stops with a normal terminal; SIGCONT brings key mode back.
 void zatrzymanie(int sygnal)
 {
     const int errno_przed = errno;
@@ -43,8 +43,15 @@ void zatrzymanie(int sygnal)
     sigaddset(&zestaw, sygnal);
     sigprocmask(SIG_UNBLOCK, &zestaw, nullptr);
     std::raise(sygnal);
-    // Running again after SIGCONT.
-    instaluj(sygnal, zatrzymanie);
+    instaluj(sygnal, zatrzymanie);  // running again
+    errno = errno_przed;
+}
+
+// However we were stopped (Ctrl-Z, or SIGSTOP, which cannot be caught), the
+// shell has put its own terminal modes back meanwhile.
+void wznowienie(int)
+{
+    const int errno_przed = errno;
     if (w_trybie_klawisza)
         tcsetattr(STDIN_FILENO, TCSANOW, &tryb_klawisza);
     errno = errno_przed;
@@ -93,27 +100,31 @@ bool platforma_ekran() { return isatty(STDOUT_FILENO) == 1; }
 
 void platforma_start()
 {
-    for (int sygnal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+    for (int sygnal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
         instaluj(sygnal, koniec_przez_sygnal);
     instaluj(SIGTSTP, zatrzymanie);
+    instaluj(SIGCONT, wznowienie);
 }
 
 void platforma_tryb_klawisza(bool wlaczony)
 {
+    // Signals wait until the flag and the terminal agree, so no handler can
+    // restore or re-apply key mode halfway through the switch.
+    sigset_t wszystkie, przed;
+    sigfillset(&wszystkie);
+    sigprocmask(SIG_BLOCK, &wszystkie, &przed);
     if (!wlaczony) {
         przywroc_terminal();
         w_trybie_klawisza = 0;
-        return;
+    } else if (tcgetattr(STDIN_FILENO, &tryb_zwykly) == 0) {
+        tryb_klawisza = tryb_zwykly;
+        tryb_klawisza.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        tryb_klawisza.c_cc[VMIN] = 1;
+        tryb_klawisza.c_cc[VTIME] = 0;
+        w_trybie_klawisza = 1;
+        tcsetattr(STDIN_FILENO, TCSANOW, &tryb_klawisza);
     }
-    if (tcgetattr(STDIN_FILENO, &tryb_zwykly) != 0)
-        return;
-    tryb_klawisza = tryb_zwykly;
-    tryb_klawisza.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    tryb_klawisza.c_cc[VMIN] = 1;
-    tryb_klawisza.c_cc[VTIME] = 0;
-    // Marked first, so that a signal arriving mid-switch still restores.
-    w_trybie_klawisza = 1;
-    tcsetattr(STDIN_FILENO, TCSANOW, &tryb_klawisza);
+    sigprocmask(SIG_SETMASK, &przed, nullptr);
 }
 
 int platforma_klawisz() { return dekoduj_klawisz(bajt); }
