@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <poll.h>
 #include <unistd.h>
 
@@ -145,6 +146,7 @@ TEST(Potok, TablicaZKataloguRoboczegoMaPierwszenstwo)
     EXPECT_EQ(w.status, 1);
 }
 
+// Installed under any prefix, the program finds its table in ../share/dzielniki.
 TEST(Potok, ZainstalowanyProgramZnajdujeTablice)
 {
     const std::string prefiks = nowy_katalog();
@@ -152,7 +154,9 @@ TEST(Potok, ZainstalowanyProgramZnajdujeTablice)
                            "' > /dev/null")
                               .c_str()),
               0);
-    const wynik_procesu w = uruchom(prefiks + "/bin/dzielniki", "360\nk", nowy_katalog());
+    EXPECT_FALSE(std::ifstream(prefiks + "/bin/liczby_pierwsze.txt"));
+    EXPECT_TRUE(std::ifstream(prefiks + "/share/dzielniki/liczby_pierwsze.txt"));
+    const wynik_procesu w = uruchom(prefiks + "/bin/dzielniki", "360\nk", "/");
     EXPECT_EQ(w.wyjscie, zacheta + raport_360 + koniec);
     EXPECT_EQ(w.status, 0);
 }

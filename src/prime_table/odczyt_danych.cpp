@@ -1,11 +1,29 @@
 #include "platforma.h"
 #include "tablica.h"
 
-blad_tablicy odczyt_danych()
+#include <string>
+
+namespace {
+
+// The first that opens: the working folder's table, the one beside the
+// program, and the one an installed copy keeps (in ../share/dzielniki on Linux).
+std::FILE* otworz_tablice()
 {
     std::FILE* plik = platforma_otworz(plik_tablicy);
-    if (plik == nullptr)
-        plik = platforma_otworz(platforma_katalog_programu() + plik_tablicy);
+    const std::string katalog = platforma_katalog_programu();
+    if (plik == nullptr && !katalog.empty())
+        plik = platforma_otworz(katalog + plik_tablicy);
+    const std::string zainstalowana = DZIELNIKI_TABLICA_WZGLEDEM_PROGRAMU;
+    if (plik == nullptr && !katalog.empty() && !zainstalowana.empty())
+        plik = platforma_otworz(katalog + zainstalowana + "/" + plik_tablicy);
+    return plik;
+}
+
+}  // namespace
+
+blad_tablicy odczyt_danych()
+{
+    std::FILE* plik = otworz_tablice();
     if (plik == nullptr)
         return {blad_tablicy::nie_otwarto, 0};
     const blad_tablicy wynik = wczytaj_tablice(plik);

@@ -1,0 +1,52 @@
+# What an install puts where, and the packages made of it (CPack): on Linux
+# the usual tree under the prefix, a .deb and a .tar.gz.
+
+# Directories as Debian wants them, whatever the umask of the build.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+install(TARGETS dzielniki RUNTIME DESTINATION ${DZIELNIKI_KATALOG_PROGRAMU})
+install(FILES ${CMAKE_BINARY_DIR}/liczby_pierwsze.txt DESTINATION ${DZIELNIKI_KATALOG_TABLICY})
+
+# Compressed without a name or a time in the header, so each build makes the same bytes.
+function(dzielniki_gzip zrodlo cel)
+  add_custom_command(
+    OUTPUT ${cel}
+    COMMAND sh -c "gzip -9n < \"$1\" > \"$2\"" gzip ${zrodlo} ${cel}
+    DEPENDS ${zrodlo}
+    VERBATIM)
+endfunction()
+
+if(NOT WIN32)
+  set(DZIELNIKI_MAN ${CMAKE_BINARY_DIR}/dzielniki.1.gz)
+  set(DZIELNIKI_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)
+  dzielniki_gzip(${PROJECT_SOURCE_DIR}/doc/dzielniki.1 ${DZIELNIKI_MAN})
+  dzielniki_gzip(${PROJECT_SOURCE_DIR}/doc/changelog ${DZIELNIKI_CHANGELOG})
+  add_custom_target(dokumentacja ALL DEPENDS ${DZIELNIKI_MAN} ${DZIELNIKI_CHANGELOG})
+
+  install(FILES ${DZIELNIKI_MAN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES README.md doc/copyright ${DZIELNIKI_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+
+set(CPACK_PACKAGE_NAME dzielniki)
+set(CPACK_PACKAGE_VENDOR "The dzielniki authors")
+set(CPACK_PACKAGE_CONTACT "The dzielniki authors <dzielniki@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "divisors and prime factors of whole numbers")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_GENERATOR DEB TGZ)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"dzielniki is a small interactive terminal program. Type a whole number and
+it shows all its positive divisors with their count, and its decomposition
+into prime factors. Between numbers one key press chooses the next number,
+the next number on a cleared screen, or the end.
+
+The texts of the program are Polish, in plain ASCII. Input may also be piped
+in, so that a session can be scripted.")
+
+include(CPack)

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds the Linux packages of a built tree and checks them as a user would
+# meet them: the .deb's fields, its files and lintian's verdict, and the
+# program of each package run from / with its own table.
+# Usage: pakiety.sh BUILD_DIR CPACK
+set -u
+build=$1
+cpack=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+bledy=0
+blad() {
+  echo "FAILED: $*"
+  bledy=$((bledy + 1))
+}
+
+deb=dzielniki_1.0.0_amd64.deb
+tgz=dzielniki-1.0.0-Linux.tar.gz
+(cd "$build" && "$cpack" -G "DEB;TGZ" -B "$tmp/pakiety" > "$tmp/cpack.log" 2>&1) ||
+  { cat "$tmp/cpack.log"; blad "cpack"; exit 1; }
+for plik in "$deb" "$tgz"; do
+  [ -f "$tmp/pakiety/$plik" ] || { blad "no $plik"; ls "$tmp/pakiety"; exit 1; }
+done
+
+# The program of an unpacked package, started from /, reports 360.
+sprawdz_program() {
+  local program=$1
+  local wynik
+  wynik=$(cd / && printf '360\nk' | "$program" 2>&1)
+  local status=$?
+  [ "$status" -eq 0 ] || blad "$program ended with status $status: $wynik"
+  grep -q 'Liczba: 360       Ilosc dzielnikow: 24$' <<< "$wynik" || blad "$program: no report on 360"
+  grep -q '^           2, 2, 2, 3, 3, 5\. $' <<< "$wynik" || blad "$program: no factors of 360"
+}
+
+dpkg-deb -x "$tmp/pakiety/$deb" "$tmp/deb"
+sprawdz_program "$tmp/deb/usr/bin/dzielniki"
+for plik in usr/share/dzielniki/liczby_pierwsze.txt usr/share/man/man1/dzielniki.1.gz \
+            usr/share/doc/dzielniki/copyright usr/share/doc/dzielniki/changelog.gz \
+            usr/share/doc/dzielniki/README.md; do
+  [ -f "$tmp/deb/$plik" ] || blad "the .deb has no $plik"
+done
+
+pole() { dpkg-deb -f "$tmp/pakiety/$deb" "$1"; }
+[ "$(pole Package)" = dzielniki ] || blad "Package: $(pole Package)"
+[ "$(pole Version)" = 1.0.0 ] || blad "Version: $(pole Version)"
+[ "$(pole Architecture)" = amd64 ] || blad "Architecture: $(pole Architecture)"
+[ "$(pole Section)" = math ] || blad "Section: $(pole Section)"
+grep -Eq '^.+ <.+@.+>$' <<< "$(pole Maintainer)" || blad "Maintainer: $(pole Maintainer)"
+grep -Eq '^libc6 \(>= [0-9.]+\)' <<< "$(pole Depends)" || blad "Depends: $(pole Depends)"
+[ "$(pole Description | head -n 1)" = "divisors and prime factors of whole numbers" ] ||
+  blad "the summary: $(pole Description | head -n 1)"
+[ "$(pole Description | wc -l)" -gt 3 ] || blad "no extended description"
+
+# gzip -n leaves the time stamp (bytes 5-8) zero; the page renders without a warning.
+[ "$(od -An -tx1 -j4 -N4 "$tmp/deb/usr/share/man/man1/dzielniki.1.gz" | tr -d ' ')" = 00000000 ] ||
+  blad "the man page's gzip header holds a time"
+if command -v man > /dev/null; then
+  ostrzezenia=$(MANWIDTH=80 man --warnings -l "$tmp/deb/usr/share/man/man1/dzielniki.1.gz" 2>&1 > /dev/null)
+  [ -z "$ostrzezenia" ] || blad "man warns: $ostrzezenia"
+fi
+
+mkdir "$tmp/tgz"
+tar -xzf "$tmp/pakiety/$tgz" -C "$tmp/tgz"
+sprawdz_program "$tmp/tgz/dzielniki-1.0.0-Linux/bin/dzielniki"
+
+if command -v lintian > /dev/null; then
+  lintian --fail-on error "$tmp/pakiety/$deb" 2> /dev/null || blad "lintian reports errors"
+else
+  echo "lintian is not installed: the .deb was not checked by it"
+  [ "$bledy" -eq 0 ] && exit 77
+fi
+
+[ "$bledy" -eq 0 ] && echo "passed: .deb and .tar.gz"
+[ "$bledy" -eq 0 ]
