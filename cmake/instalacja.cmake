@@ -1,5 +1,6 @@
 # What an install puts where, and the packages made of it (CPack): on Linux
-# the usual tree under the prefix, a .deb and a .tar.gz.
+# the usual tree under the prefix, a .deb and a .tar.gz; on Windows one
+# folder, zipped, that runs wherever it is unpacked.
 
 # Directories as Debian wants them, whatever the umask of the build.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -17,7 +18,12 @@ function(dzielniki_gzip zrodlo cel)
     VERBATIM)
 endfunction()
 
-if(NOT WIN32)
+if(WIN32)
+  # Texts for Notepad, with Windows line ends.
+  configure_file(doc/README-windows.txt ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt DESTINATION .)
+else()
   set(DZIELNIKI_MAN ${CMAKE_BINARY_DIR}/dzielniki.1.gz)
   set(DZIELNIKI_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)
   dzielniki_gzip(${PROJECT_SOURCE_DIR}/doc/dzielniki.1 ${DZIELNIKI_MAN})
@@ -35,7 +41,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "divisors and prime factors of whole numbe
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
-set(CPACK_GENERATOR DEB TGZ)
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR DEB TGZ)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

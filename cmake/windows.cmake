@@ -13,6 +13,7 @@ if(NOT DZIELNIKI_MINGW_CXX OR NOT DZIELNIKI_WINE OR NOT DZIELNIKI_WINEBOOT)
   set(powod "needs mingw-w64 (g++-mingw-w64-x86-64) and wine")
   dzielniki_pominiety_test(windows.potok "${powod}")
   dzielniki_pominiety_test(windows.terminal "${powod}")
+  dzielniki_pominiety_test(windows.zip "${powod}")
   return()
 endif()
 
@@ -50,3 +51,9 @@ set_tests_properties(windows.potok PROPERTIES ENVIRONMENT "${DZIELNIKI_WINE_ENV}
 add_test(NAME windows.terminal
   COMMAND ${PROJECT_SOURCE_DIR}/tests/wine_terminal.sh ${DZIELNIKI_EXE} ${DZIELNIKI_WINEPREFIX})
 set_tests_properties(windows.terminal PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+
+# The download: the zip, unpacked and run as a Windows user would.
+add_test(NAME windows.zip
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/windows_zip.sh ${CMAKE_BINARY_DIR}/windows
+          ${CMAKE_CPACK_COMMAND} ${DZIELNIKI_WINE} ${DZIELNIKI_WINEPREFIX})
+set_tests_properties(windows.zip PROPERTIES TIMEOUT 600)

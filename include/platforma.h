@@ -12,6 +12,10 @@ bool platforma_klawiatura();
 // Standard output is a screen that can be cleared.
 bool platforma_ekran();
 
+// The program has a console window of its own, which closes when it ends
+// (a program started by a double-click on Windows).
+bool platforma_wlasne_okno();
+
 // Sets up what the keyboard needs for the whole run (signal handling on POSIX).
 void platforma_start();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,3 +63,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace
+
+struct kody_konsoli {
+    const char* nazwa;
+    std::vector<int> kody;  // what _getch returns, one call each
+    int klawisz;
+    std::size_t zuzyte;
+};
+
+void PrintTo(const kody_konsoli& p, std::ostream* os) { *os << p.nazwa; }
+
+class KodyKonsoli : public testing::TestWithParam<kody_konsoli> {};
+
+// The Windows console's codes; past them _getch reports no console (-1).
+TEST_P(KodyKonsoli, JedenCalyKlawisz)
+{
+    const kody_konsoli& p = GetParam();
+    std::size_t poz = 0;
+    const int klawisz = dekoduj_kod_konsoli([&] { return poz < p.kody.size() ? p.kody[poz++] : -1; });
+    EXPECT_EQ(klawisz, p.klawisz);
+    EXPECT_EQ(poz, p.zuzyte);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, KodyKonsoli,
+    testing::Values(kody_konsoli{"n", {'n', 'k'}, 'n', 1}, kody_konsoli{"K", {'K'}, 'K', 1},
+                    kody_konsoli{"strzalka", {224, 'M', 'n'}, 0, 2},
+                    kody_konsoli{"f1", {0, 59, 'n'}, 0, 2},
+                    kody_konsoli{"ctrl_c", {3, 'n'}, klawisz_przerwania, 1},
+                    kody_konsoli{"litera_spoza_ascii", {165, 'n'}, 0, 1},
+                    kody_konsoli{"enter", {13, 'n'}, 13, 1},
+                    kody_konsoli{"bez_konsoli", {}, -1, 0}),
+    [](const auto& info) { return std::string(info.param.nazwa); });

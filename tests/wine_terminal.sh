@@ -36,8 +36,14 @@ czekaj() {
 pisz() { t send-keys -t 0 -l -- "$1"; }
 klawisz() { t send-keys -t 0 "$1"; }
 
-t new-session -d -x 120 -y 40 \
-  "cd '$tmp' && wine '$exe'; echo \"STATUS=\$?\"; sleep 600"
+# Starts the program in a new window, from folder $1.
+uruchom() {
+  t kill-server 2> /dev/null
+  t new-session -d -x 120 -y 40 \
+    "cd '$1' && wine '$2'; echo \"STATUS=\$?\"; sleep 600"
+}
+
+uruchom "$tmp" "$exe"
 
 # wine's first start in a new prefix is slow.
 czekaj '^Podaj liczbe:' 120
@@ -81,4 +87,20 @@ czekaj '^Koniec programu\. Wcisnij dowolny klawisz\.\.\.'
 pisz q
 czekaj '^STATUS=' 30
 ekran | grep -q '^STATUS=0$' || blad "exit status"
-echo "passed: report, ignored keys, C, a negative number, K, farewell, status 0"
+# Ctrl-C: wine takes it from the terminal itself and ends the program, so
+# _getch never sees code 3; the unit tests check that code through the seam.
+
+# Alone on its console, as after a double-click (wine gives each program
+# started from a terminal a console of its own): a start-up error stays on
+# screen until a key is pressed.
+mkdir "$tmp/bez_tablicy"
+cp "$exe" "$tmp/bez_tablicy/"
+uruchom "$tmp/bez_tablicy" "$tmp/bez_tablicy/$(basename "$exe")"
+czekaj '^Wcisnij dowolny klawisz\.\.\.'
+ekran | grep -q '^Blad: nie mozna otworzyc pliku liczby_pierwsze\.txt$' || blad "the error line"
+sleep 1
+ekran | grep -q '^STATUS=' && blad "the window did not wait for a key"
+pisz x
+czekaj '^STATUS=' 30
+ekran | grep -q '^STATUS=1$' || blad "exit status after a start-up error"
+echo "passed: report, ignored keys, C, a negative number, K, farewell, status 0; a start-up error waits for a key"

@@ -56,3 +56,17 @@ int dekoduj_klawisz(const zrodlo_bajtow& nastepny)
             break;
     return 0;
 }
+
+int dekoduj_kod_konsoli(const zrodlo_kodow& getch)
+{
+    const int kod = getch();
+    if (kod < 0)
+        return -1;
+    if (kod == 3)
+        return klawisz_przerwania;
+    if (kod == 0 || kod == 224) {  // the key's own code follows
+        getch();
+        return 0;
+    }
+    return kod < 128 ? kod : 0;
+}

@@ -1,4 +1,4 @@
-// Turns the bytes a terminal sends for one key press into one key.
+// Turns what a terminal or the Windows console sends for one key press into one key.
 #pragma once
 
 #include <functional>
@@ -14,3 +14,14 @@ inline constexpr int limit_sekwencji_ms = 50;
 // Reads one whole key: its code for a single ASCII byte, 0 for an escape
 // sequence, a lone Esc or a non-ASCII character, -1 at the end of input.
 int dekoduj_klawisz(const zrodlo_bajtow& nastepny);
+
+// The Windows console's key codes, as _getch returns them: one code a key,
+// two for a cursor or function key (the first 0 or 224), -1 without a console.
+using zrodlo_kodow = std::function<int()>;
+
+// Ctrl-C, which _getch takes as a key (code 3) and not as a signal.
+inline constexpr int klawisz_przerwania = -3;
+
+// Reads one whole key: its code for an ASCII character, 0 for any other key,
+// -1 at the end of input, and klawisz_przerwania for Ctrl-C.
+int dekoduj_kod_konsoli(const zrodlo_kodow& getch);

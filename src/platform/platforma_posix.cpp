@@ -98,6 +98,9 @@ bool platforma_klawiatura() { return isatty(STDIN_FILENO) == 1; }
 
 bool platforma_ekran() { return isatty(STDOUT_FILENO) == 1; }
 
+// A terminal window stays open after the program, with its shell.
+bool platforma_wlasne_okno() { return false; }
+
 void platforma_start()
 {
     for (int sygnal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})

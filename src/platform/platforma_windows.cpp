@@ -1,5 +1,7 @@
 #include "platforma.h"
 
+#include "klawisze.h"
+
 #include <conio.h>
 #include <cstdlib>
 #include <windows.h>
@@ -13,28 +15,63 @@ bool konsola(DWORD ktory)
     return GetConsoleMode(GetStdHandle(ktory), &tryb) != 0;
 }
 
+// Paths stay in UTF-16 towards Windows and in UTF-8 inside the program; no
+// ANSI code page comes between, whatever the user's language.
+std::wstring szerokie(const std::string& utf8)
+{
+    const int ile = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                        nullptr, 0);
+    std::wstring wynik(static_cast<std::size_t>(ile), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wynik.data(), ile);
+    return wynik;
+}
+
+std::string utf8(const std::wstring& szeroki)
+{
+    const int ile = WideCharToMultiByte(CP_UTF8, 0, szeroki.data(),
+                                        static_cast<int>(szeroki.size()), nullptr, 0, nullptr, nullptr);
+    std::string wynik(static_cast<std::size_t>(ile), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, szeroki.data(), static_cast<int>(szeroki.size()), wynik.data(),
+                        ile, nullptr, nullptr);
+    return wynik;
+}
+
+// A full path past MAX_PATH opens only in its \\?\ form.
+std::wstring dluga_sciezka(std::wstring sciezka)
+{
+    const bool z_litera_dysku = sciezka.size() > 2 && sciezka[1] == L':' && sciezka[2] == L'\\';
+    if (sciezka.size() >= MAX_PATH && z_litera_dysku)
+        sciezka.insert(0, L"\\\\?\\");
+    return sciezka;
+}
+
 }  // namespace
 
 bool platforma_klawiatura() { return konsola(STD_INPUT_HANDLE); }
 
 bool platforma_ekran() { return konsola(STD_OUTPUT_HANDLE); }
 
-// _getch reads keys without echo and needs no mode switch; Ctrl-C ends the
-// program as usual and leaves the console as it was.
+// A double-clicked program is alone on the console that Windows opened for
+// it, and that window closes when the program ends.
+bool platforma_wlasne_okno()
+{
+    DWORD procesy[2];
+    return GetConsoleProcessList(procesy, 2) == 1;
+}
+
+// _getch reads keys without echo and needs no mode switch.
 void platforma_start() {}
 
 void platforma_tryb_klawisza(bool) {}
 
+// Ctrl-C ends the program as it does at the number prompt, with nothing
+// more printed: at a key wait _getch takes it as a key, not as a signal.
 int platforma_klawisz()
 {
-    const int kod = _getch();
-    if (kod == EOF)  // no console input: it will never come
-        return -1;
-    if (kod == 0 || kod == 224) {  // an extended key sends a second code
-        _getch();
-        return 0;
-    }
-    return kod < 128 ? kod : 0;
+    const int kod = dekoduj_kod_konsoli(_getch);
+    if (kod == klawisz_przerwania)
+        ExitProcess(STATUS_CONTROL_C_EXIT);
+    return kod;
 }
 
 void platforma_czysc_ekran(std::ostream& wy)
@@ -43,14 +80,26 @@ void platforma_czysc_ekran(std::ostream& wy)
     std::system("cls");
 }
 
-std::FILE* platforma_otworz(const std::string& sciezka) { return std::fopen(sciezka.c_str(), "rb"); }
+std::FILE* platforma_otworz(const std::string& sciezka)
+{
+    std::FILE* plik = nullptr;
+    return _wfopen_s(&plik, dluga_sciezka(szerokie(sciezka)).c_str(), L"rb") == 0 ? plik : nullptr;
+}
 
 std::string platforma_katalog_programu()
 {
-    char sciezka[MAX_PATH];
-    const DWORD n = GetModuleFileNameA(nullptr, sciezka, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH)
-        return "";
-    std::string wynik(sciezka, n);
-    return wynik.substr(0, wynik.find_last_of("\\/") + 1);
+    std::wstring sciezka(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, sciezka.data(), static_cast<DWORD>(sciezka.size()));
+        if (n == 0)
+            return "";
+        if (n < sciezka.size()) {
+            sciezka.resize(n);
+            break;
+        }
+        if (sciezka.size() >= 32768)  // the longest path Windows has
+            return "";
+        sciezka.resize(sciezka.size() * 2);
+    }
+    return utf8(sciezka.substr(0, sciezka.find_last_of(L"\\/") + 1));
 }

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Makes the Windows zip of a built cross tree and uses it as a Windows user
+# would: unpacked anywhere, run from another folder, from a folder with
+# Polish letters in its name, from a deep one, and without its table.
+# Usage: windows_zip.sh WINDOWS_BUILD_DIR CPACK WINE WINEPREFIX
+set -u
+build=$1
+cpack=$2
+wine=$3
+export WINEPREFIX=$4 WINEDEBUG=-all
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+bledy=0
+blad() {
+  echo "FAILED: $*"
+  bledy=$((bledy + 1))
+}
+
+zip=dzielniki-1.0.0-win64.zip
+(cd "$build" && "$cpack" -G ZIP -B "$tmp/pakiet" > "$tmp/cpack.log" 2>&1) ||
+  { cat "$tmp/cpack.log"; echo "FAILED: cpack"; exit 1; }
+[ -f "$tmp/pakiet/$zip" ] || { echo "FAILED: no $zip"; ls "$tmp/pakiet"; exit 1; }
+mkdir "$tmp/zip"
+(cd "$tmp/zip" && cmake -E tar xf "$tmp/pakiet/$zip") || { echo "FAILED: unzip"; exit 1; }
+
+# One folder, holding just the program, its table and the two texts.
+[ "$(ls "$tmp/zip")" = dzielniki-1.0.0-win64 ] || blad "the zip's top level: $(ls "$tmp/zip")"
+folder=$tmp/zip/dzielniki-1.0.0-win64
+[ "$(cd "$folder" && ls | tr '\n' ' ')" = "LICENSE.txt README.txt dzielniki.exe liczby_pierwsze.txt " ] ||
+  blad "the folder holds: $(ls "$folder")"
+for tekst in README.txt LICENSE.txt; do
+  [ "$(grep -c $'\r$' "$folder/$tekst")" -eq "$(wc -l < "$folder/$tekst")" ] ||
+    blad "$tekst has lines without CR LF"
+done
+
+# A piped session with the program in `$1`, started from an empty folder;
+# returns the program's status.
+uruchom() {
+  local inny
+  inny=$(mktemp -d -p "$tmp")
+  (cd "$inny" && set -o pipefail &&
+    printf '360\nk' | "$wine" "$1" 2> "$tmp/bledy" | tr -d '\r' > "$tmp/wyjscie")
+}
+sprawdz_raport() {
+  uruchom "$1" || blad "$1 ended with status $?"
+  grep -q 'Liczba: 360       Ilosc dzielnikow: 24$' "$tmp/wyjscie" || blad "no report on 360 from $1"
+  grep -q '^           2, 2, 2, 3, 3, 5\. $' "$tmp/wyjscie" || blad "no factors of 360 from $1"
+}
+
+sprawdz_raport "$folder/dzielniki.exe"
+
+# Outside the ANSI code page (wine's is 1252), and past MAX_PATH.
+polski="$tmp/Pobrane/zażółć gęślą jaźń"
+mkdir -p "$polski"
+cp "$folder"/* "$polski/"
+sprawdz_raport "$polski/dzielniki.exe"
+gleboki=$tmp/$(printf 'a%.0s' {1..100})/$(printf 'b%.0s' {1..100})/$(printf 'c%.0s' {1..100})
+mkdir -p "$gleboki"
+cp "$folder"/* "$gleboki/"
+[ ${#gleboki} -gt 300 ] || blad "the deep folder is too short"
+sprawdz_raport "$gleboki/dzielniki.exe"
+
+rm "$polski/liczby_pierwsze.txt"
+uruchom "$polski/dzielniki.exe"
+status=$?
+[ "$status" -eq 1 ] || blad "without the table the status is $status"
+[ "$(tr -d '\r' < "$tmp/bledy")" = "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt" ] ||
+  blad "without the table, standard error says: $(cat "$tmp/bledy")"
+[ ! -s "$tmp/wyjscie" ] || blad "without the table, standard output says: $(cat "$tmp/wyjscie")"
+
+[ "$bledy" -eq 0 ] && echo "passed: the zip, run from elsewhere, from Polish and deep folders, and without its table"
+[ "$bledy" -eq 0 ]
