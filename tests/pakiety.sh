@@ -6,18 +6,11 @@
 set -u
 build=$1
 cpack=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-bledy=0
-blad() {
-  echo "FAILED: $*"
-  bledy=$((bledy + 1))
-}
+. "$(dirname "$0")/pakiety_wspolne.sh"
 
 deb=dzielniki_1.0.0_amd64.deb
 tgz=dzielniki-1.0.0-Linux.tar.gz
-(cd "$build" && "$cpack" -G "DEB;TGZ" -B "$tmp/pakiety" > "$tmp/cpack.log" 2>&1) ||
-  { cat "$tmp/cpack.log"; blad "cpack"; exit 1; }
+zrob_pakiety "$cpack" "$build" "DEB;TGZ"
 for plik in "$deb" "$tgz"; do
   [ -f "$tmp/pakiety/$plik" ] || { blad "no $plik"; ls "$tmp/pakiety"; exit 1; }
 done
@@ -29,8 +22,7 @@ sprawdz_program() {
   wynik=$(cd / && printf '360\nk' | "$program" 2>&1)
   local status=$?
   [ "$status" -eq 0 ] || blad "$program ended with status $status: $wynik"
-  grep -q 'Liczba: 360       Ilosc dzielnikow: 24$' <<< "$wynik" || blad "$program: no report on 360"
-  grep -q '^           2, 2, 2, 3, 3, 5\. $' <<< "$wynik" || blad "$program: no factors of 360"
+  sprawdz_360 "$wynik" "$program"
 }
 
 dpkg-deb -x "$tmp/pakiety/$deb" "$tmp/deb"
@@ -71,5 +63,4 @@ else
   [ "$bledy" -eq 0 ] && exit 77
 fi
 
-[ "$bledy" -eq 0 ] && echo "passed: .deb and .tar.gz"
-[ "$bledy" -eq 0 ]
+zakoncz ".deb and .tar.gz"

@@ -8,20 +8,13 @@ build=$1
 cpack=$2
 wine=$3
 export WINEPREFIX=$4 WINEDEBUG=-all
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-bledy=0
-blad() {
-  echo "FAILED: $*"
-  bledy=$((bledy + 1))
-}
+. "$(dirname "$0")/pakiety_wspolne.sh"
 
 zip=dzielniki-1.0.0-win64.zip
-(cd "$build" && "$cpack" -G ZIP -B "$tmp/pakiet" > "$tmp/cpack.log" 2>&1) ||
-  { cat "$tmp/cpack.log"; echo "FAILED: cpack"; exit 1; }
-[ -f "$tmp/pakiet/$zip" ] || { echo "FAILED: no $zip"; ls "$tmp/pakiet"; exit 1; }
+zrob_pakiety "$cpack" "$build" ZIP
+[ -f "$tmp/pakiety/$zip" ] || { echo "FAILED: no $zip"; ls "$tmp/pakiety"; exit 1; }
 mkdir "$tmp/zip"
-(cd "$tmp/zip" && cmake -E tar xf "$tmp/pakiet/$zip") || { echo "FAILED: unzip"; exit 1; }
+(cd "$tmp/zip" && cmake -E tar xf "$tmp/pakiety/$zip") || { echo "FAILED: unzip"; exit 1; }
 
 # One folder, holding just the program, its table and the two texts.
 [ "$(ls "$tmp/zip")" = dzielniki-1.0.0-win64 ] || blad "the zip's top level: $(ls "$tmp/zip")"
@@ -43,8 +36,7 @@ uruchom() {
 }
 sprawdz_raport() {
   uruchom "$1" || blad "$1 ended with status $?"
-  grep -q 'Liczba: 360       Ilosc dzielnikow: 24$' "$tmp/wyjscie" || blad "no report on 360 from $1"
-  grep -q '^           2, 2, 2, 3, 3, 5\. $' "$tmp/wyjscie" || blad "no factors of 360 from $1"
+  sprawdz_360 "$(cat "$tmp/wyjscie")" "$1"
 }
 
 sprawdz_raport "$folder/dzielniki.exe"
@@ -68,5 +60,4 @@ status=$?
   blad "without the table, standard error says: $(cat "$tmp/bledy")"
 [ ! -s "$tmp/wyjscie" ] || blad "without the table, standard output says: $(cat "$tmp/wyjscie")"
 
-[ "$bledy" -eq 0 ] && echo "passed: the zip, run from elsewhere, from Polish and deep folders, and without its table"
-[ "$bledy" -eq 0 ]
+zakoncz "the zip, run from elsewhere, from Polish and deep folders, and without its table"
