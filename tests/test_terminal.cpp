@@ -235,6 +235,20 @@ TEST(Terminal, SigstopISigcont)
     zakoncz(s);
 }
 
+// A SIGCONT that comes just as the terminal goes back to line mode must not
+// bring key mode back for the prompt.
+TEST(Terminal, SigcontWTrakciePrzelaczaniaTrybu)
+{
+    sesja_pty s("LD_PRELOAD='" PODSTAWKA_TCSETATTR "' exec '" PROGRAM "'",
+                rodzaj_sesji::polecenie_bash);
+    wpisz_liczbe(s, "1");
+    s.pisz("n");
+    ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+    EXPECT_TRUE(tryb_zwykly(s.tryb()));
+    wpisz_liczbe(s, "2");
+    zakoncz(s);
+}
+
 // As under nohup: a signal ignored at start stays ignored, in key mode too.
 TEST(Terminal, ZignorowanySygnalZostajeZignorowany)
 {
