@@ -1,6 +1,21 @@
 # What an install puts where, and the packages made of it (CPack): on Linux
 # the usual tree under the prefix, a .deb and a .tar.gz; on Windows one
 # folder, zipped, that runs wherever it is unpacked.
+include(GNUInstallDirs)
+
+# Where an installed program finds its table, as a path from its own folder.
+if(WIN32)
+  set(DZIELNIKI_KATALOG_PROGRAMU .)
+  set(DZIELNIKI_KATALOG_TABLICY .)
+  set(DZIELNIKI_TABLICA_WZGLEDEM_PROGRAMU "")
+else()
+  set(DZIELNIKI_KATALOG_PROGRAMU ${CMAKE_INSTALL_BINDIR})
+  set(DZIELNIKI_KATALOG_TABLICY ${CMAKE_INSTALL_DATADIR}/dzielniki)
+  file(RELATIVE_PATH DZIELNIKI_TABLICA_WZGLEDEM_PROGRAMU
+       ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/dzielniki)
+endif()
+set_source_files_properties(src/prime_table/odczyt_danych.cpp PROPERTIES
+  COMPILE_DEFINITIONS "DZIELNIKI_TABLICA_WZGLEDEM_PROGRAMU=\"${DZIELNIKI_TABLICA_WZGLEDEM_PROGRAMU}\"")
 
 # Directories as Debian wants them, whatever the umask of the build.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

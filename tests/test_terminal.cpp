@@ -14,12 +14,6 @@ namespace {
 const std::string zacheta = "Podaj liczbe: ";
 const std::string czyszczenie = "\x1b[H\x1b[2J\x1b[3J";
 
-bool tryb_klawisza(const termios& t) { return (t.c_lflag & (ICANON | ECHO)) == 0; }
-bool tryb_zwykly(const termios& t)
-{
-    return (t.c_lflag & (ICANON | ECHO)) == (ICANON | ECHO);
-}
-
 // Types a number and waits for the menu line that ends its report.
 void wpisz_liczbe(sesja_pty& s, const std::string& n)
 {

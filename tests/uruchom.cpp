@@ -276,7 +276,7 @@ bool sesja_pty::czekaj_na_klawisz(const std::string& znacznik, int ms)
     if (!czekaj_na(znacznik, ms))
         return false;
     const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
-    while ((tryb().c_lflag & (ICANON | ECHO)) != 0) {
+    while (!tryb_klawisza(tryb())) {
         if (zegar::now() > koniec) {
             ADD_FAILURE() << "no key mode after \"" << znacznik << "\"";
             return false;

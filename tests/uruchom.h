@@ -24,6 +24,15 @@ wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
 // Waits at most `ms` for the process to end; -2 if it is still running.
 int czekaj_na_koniec(pid_t pid, int ms, long* pamiec_kb = nullptr);
 
+// The terminal reads single keys without echo, as at the menu.
+inline bool tryb_klawisza(const termios& t) { return (t.c_lflag & (ICANON | ECHO)) == 0; }
+
+// The terminal edits lines and echoes them, as a shell wants it.
+inline bool tryb_zwykly(const termios& t)
+{
+    return (t.c_lflag & (ICANON | ECHO)) == (ICANON | ECHO);
+}
+
 // How a pseudo-terminal session starts the program.
 enum class rodzaj_sesji {
     sam,  // the program alone

@@ -17,13 +17,14 @@ constexpr const char* menu =
     "N - nastepna liczba    K - koniec programu   C - nastepna liczba i czyszczenie ekranu";
 constexpr const char* pozegnanie = "Koniec programu. Wcisnij dowolny klawisz...";
 
-bool klawisz_menu(std::uint16_t kod)
+// N, C or K in either case; the end of input counts as K.
+bool wybor_menu(int kod)
 {
     switch (kod) {
     case 'n': case 'N': case 'k': case 'K': case 'c': case 'C':
         return true;
     default:
-        return false;
+        return kod < 0;
     }
 }
 
@@ -53,9 +54,6 @@ int czekaj_na_klawisz(std::istream& we, std::ostream& wy, tryb_konsoli konsola,
         platforma_tryb_klawisza(false);
     return kod;
 }
-
-// N, C or K in either case; the end of input counts as K.
-bool wybor_menu(int kod) { return kod < 0 || klawisz_menu(static_cast<std::uint16_t>(kod)); }
 
 bool dowolny(int) { return true; }
 

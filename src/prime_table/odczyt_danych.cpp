@@ -9,12 +9,14 @@ namespace {
 // program, and the one an installed copy keeps (in ../share/dzielniki on Linux).
 std::FILE* otworz_tablice()
 {
-    std::FILE* plik = platforma_otworz(plik_tablicy);
+    if (std::FILE* plik = platforma_otworz(plik_tablicy))
+        return plik;
     const std::string katalog = platforma_katalog_programu();
-    if (plik == nullptr && !katalog.empty())
-        plik = platforma_otworz(katalog + plik_tablicy);
+    if (katalog.empty())
+        return nullptr;
+    std::FILE* plik = platforma_otworz(katalog + plik_tablicy);
     const std::string zainstalowana = DZIELNIKI_TABLICA_WZGLEDEM_PROGRAMU;
-    if (plik == nullptr && !katalog.empty() && !zainstalowana.empty())
+    if (plik == nullptr && !zainstalowana.empty())
         plik = platforma_otworz(katalog + zainstalowana + "/" + plik_tablicy);
     return plik;
 }

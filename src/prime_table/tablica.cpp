@@ -66,10 +66,10 @@ std::ptrdiff_t cyfry(const char* p, std::ptrdiff_t max, std::uint64_t& modul)
 {
     std::ptrdiff_t n = 0;
     for (; n < max; ++n) {
-        const unsigned cyfra = static_cast<unsigned char>(p[n]) - unsigned{'0'};
-        if (cyfra > 9)
+        const unsigned wartosc = static_cast<unsigned char>(p[n]) - unsigned{'0'};
+        if (wartosc > 9)
             break;
-        modul = modul * 10 + cyfra;
+        modul = modul * 10 + wartosc;
     }
     return n;
 }
