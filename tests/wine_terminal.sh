@@ -13,8 +13,10 @@ for narzedzie in wine tmux; do
 done
 
 tmp=$(mktemp -d)
-gniazdo="dzielniki-wine-$$"
-t() { tmux -L "$gniazdo" "$@"; }
+# A server of our own for each session: a killed one may still hold its
+# socket while the next one starts.
+sesja=0
+t() { tmux -L "dzielniki-wine-$$-$sesja" "$@"; }
 trap 't kill-server 2> /dev/null; rm -rf "$tmp"' EXIT
 
 ekran() { t capture-pane -p -t 0; }
@@ -36,9 +38,10 @@ czekaj() {
 pisz() { t send-keys -t 0 -l -- "$1"; }
 klawisz() { t send-keys -t 0 "$1"; }
 
-# Starts the program in a new window, from folder $1.
+# Starts program $2 in a new window, from folder $1.
 uruchom() {
   t kill-server 2> /dev/null
+  sesja=$((sesja + 1))
   t new-session -d -x 120 -y 40 \
     "cd '$1' && wine '$2'; echo \"STATUS=\$?\"; sleep 600"
 }
