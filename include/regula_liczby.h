@@ -1,0 +1,21 @@
+// What counts as a whole number, at the prompt and on the command line alike.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+enum class ocena_liczby { liczba, nie_liczba, poza_zakresem };
+
+// The blanks that separate numbers on a line: space, tab, CR, VT and FF.
+bool bialy_znak(char c);
+
+// The words of one line, split at blanks; none is empty.
+std::vector<std::string_view> slowa(std::string_view linia);
+
+// One word: an optional + or -, then ASCII digits and nothing else, within
+// the signed 32-bit range. `wynik` is written only for ocena_liczby::liczba.
+ocena_liczby ocen_liczbe(std::string_view slowo, std::int32_t& wynik);
+
+// The message for a word that is not a number ("" for a number), without a line end.
+const char* opis_oceny(ocena_liczby ocena);

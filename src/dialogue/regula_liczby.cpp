@@ -1,0 +1,69 @@
+#include "regula_liczby.h"
+
+#include <limits>
+
+namespace {
+
+bool cyfra(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+bool bialy_znak(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::vector<std::string_view> slowa(std::string_view linia)
+{
+    std::vector<std::string_view> wynik;
+    std::size_t i = 0;
+    while (i < linia.size()) {
+        if (bialy_znak(linia[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t poczatek = i;
+        while (i < linia.size() && !bialy_znak(linia[i]))
+            ++i;
+        wynik.push_back(linia.substr(poczatek, i - poczatek));
+    }
+    return wynik;
+}
+
+ocena_liczby ocen_liczbe(std::string_view slowo, std::int32_t& wynik)
+{
+    const bool ujemna = !slowo.empty() && slowo[0] == '-';
+    if (!slowo.empty() && (ujemna || slowo[0] == '+'))
+        slowo.remove_prefix(1);
+    if (slowo.empty())
+        return ocena_liczby::nie_liczba;
+    // Magnitude capped just past the range, so a long run of digits cannot overflow.
+    const std::int64_t granica = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 2;
+    std::int64_t modul = 0;
+    for (char c : slowo) {
+        if (!cyfra(c))
+            return ocena_liczby::nie_liczba;
+        modul = modul * 10 + (c - '0');
+        if (modul > granica)
+            modul = granica;
+    }
+    const std::int64_t wartosc = ujemna ? -modul : modul;
+    if (wartosc < std::numeric_limits<std::int32_t>::min() ||
+        wartosc > std::numeric_limits<std::int32_t>::max())
+        return ocena_liczby::poza_zakresem;
+    wynik = static_cast<std::int32_t>(wartosc);
+    return ocena_liczby::liczba;
+}
+
+const char* opis_oceny(ocena_liczby ocena)
+{
+    switch (ocena) {
+    case ocena_liczby::nie_liczba:
+        return "To nie jest liczba calkowita.";
+    case ocena_liczby::poza_zakresem:
+        return "Liczba poza zakresem od -2147483648 do 2147483647.";
+    case ocena_liczby::liczba:
+        break;
+    }
+    return "";
+}
