@@ -14,10 +14,12 @@ zrob_pakiety() {
     { cat "$tmp/cpack.log"; echo "FAILED: cpack"; exit 1; }
 }
 
-# Whether text $1, output of the program $2 given "360" and "k", reports 360.
+# Whether text $1, output of the program $2 given "360" and "k", is the whole
+# session: the prompt, the report on 360 (the file the C++ tests share), the farewell.
+raport_360=$(cat "$(dirname "${BASH_SOURCE[0]}")/raport_360.txt")
 sprawdz_360() {
-  grep -q 'Liczba: 360       Ilosc dzielnikow: 24$' <<< "$1" || blad "no report on 360 from $2"
-  grep -q '^           2, 2, 2, 3, 3, 5\. $' <<< "$1" || blad "no factors of 360 from $2"
+  [ "$1" = "Podaj liczbe: $raport_360"$'\n\n'"Koniec programu. Wcisnij dowolny klawisz..." ] ||
+    blad "not the session on 360 from $2: $1"
 }
 
 # Says what passed, or fails.

@@ -1,16 +1,11 @@
 #include "pomoc.h"
 
-#include "analiza.h"
 #include "tablica.h"
-#include "wspolne.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 void zaladuj_tablice()
 {
@@ -20,29 +15,55 @@ void zaladuj_tablice()
         std::copy(p.begin(), p.end(), liczby_p);
 }
 
-std::string raport(std::int32_t n)
+std::string plik_testow(const std::string& nazwa)
 {
-    zaladuj_tablice();
-    std::ostringstream wy;
-    liczba = n;
-    sekcja_dzielnikow(wy);
-    sekcja_czynnikow(wy);
-    return wy.str();
+    std::ifstream plik(std::string(TESTY_ZRODLA) + "/" + nazwa, std::ios::binary);
+    std::ostringstream tresc;
+    tresc << plik.rdbuf();
+    std::string wynik = tresc.str();
+    if (!wynik.empty() && wynik.back() == '\n')
+        wynik.pop_back();
+    return wynik;
 }
 
-std::string nowy_katalog()
+namespace {
+
+const std::string wciecie = "           ";
+
+// Each item with ", " after it (". " after the last), and after every full
+// row the given line ends and the indent.
+std::string lista(const std::vector<std::int32_t>& pozycje, std::size_t w_wierszu,
+                  const std::string& konce_linii)
 {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string wzor = std::string(tmp ? tmp : "/tmp") + "/dzielniki-test-XXXXXX";
-    std::vector<char> bufor(wzor.begin(), wzor.end());
-    bufor.push_back('\0');
-    const char* katalog = mkdtemp(bufor.data());
-    EXPECT_NE(katalog, nullptr);
-    return katalog ? katalog : "";
+    std::string wynik;
+    for (std::size_t i = 0; i < pozycje.size(); ++i) {
+        wynik += std::to_string(pozycje[i]) + (i + 1 == pozycje.size() ? ". " : ", ");
+        if ((i + 1) % w_wierszu == 0)
+            wynik += konce_linii + wciecie;
+    }
+    return wynik;
 }
 
-void zapisz_plik(const std::string& sciezka, const std::string& tresc)
+// Positive divisors in pairs, smaller one first, as the listing finds them.
+std::vector<std::int32_t> dzielniki_w_parach(std::int64_t n)
 {
-    std::ofstream plik(sciezka, std::ios::binary);
-    plik << tresc;
+    std::vector<std::int32_t> wynik;
+    for (std::int64_t d = 1; d * d <= n; ++d) {
+        if (n % d != 0)
+            continue;
+        wynik.push_back(static_cast<std::int32_t>(d));
+        if (d * d != n)
+            wynik.push_back(static_cast<std::int32_t>(n / d));
+    }
+    return wynik;
+}
+
+}  // namespace
+
+std::string raport_wzorcowy(std::int32_t n)
+{
+    const std::vector<std::int32_t> d = dzielniki_w_parach(n);
+    return "Liczba: " + std::to_string(n) + "       Ilosc dzielnikow: " + std::to_string(d.size()) +
+           "\n\nDzielniki: " + lista(d, 8, "\n") + "\nRozklad na czynniki pierwsze:\n\n" +
+           wciecie + lista(czynniki_pierwsze(n), 10, "\n\n") + "\n\n" + menu;
 }

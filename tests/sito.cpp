@@ -23,3 +23,22 @@ const std::vector<std::int32_t>& pierwsze_200000()
     }();
     return wynik;
 }
+
+std::vector<std::int32_t> czynniki_pierwsze(std::int64_t n)
+{
+    static const std::vector<std::int32_t> male = pierwsze_do(46341);  // past sqrt(2^31)
+    std::vector<std::int32_t> wynik;
+    if (n < 0)
+        n = -n;
+    if (n == 0)
+        return wynik;  // every prime divides 0
+    for (std::int64_t p : male) {
+        if (p * p > n)
+            break;
+        for (; n % p == 0; n /= p)
+            wynik.push_back(static_cast<std::int32_t>(p));
+    }
+    if (n > 1)
+        wynik.push_back(static_cast<std::int32_t>(n));
+    return wynik;
+}

@@ -5,23 +5,28 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 #include <vector>
 
 namespace {
 
-// The factor section alone: what follows "Dzielniki: " and its list.
+// The factor section alone, as the program prints it for `n`.
 std::string sekcja(std::int32_t n)
 {
-    const std::string r = raport(n);
-    return r.substr(r.find("\nRozklad"));
+    zaladuj_tablice();
+    std::ostringstream wy;
+    liczba = n;
+    sekcja_czynnikow(wy);
+    return wy.str();
 }
 
 struct przypadek {
+    const char* nazwa;
     std::int32_t n;
     std::string lista;  // the line(s) after the indent
 };
 
-void PrintTo(const przypadek& p, std::ostream* os) { *os << p.n; }
+void PrintTo(const przypadek& p, std::ostream* os) { *os << p.nazwa; }
 
 class Czynniki : public testing::TestWithParam<przypadek> {};
 
@@ -34,46 +39,38 @@ TEST_P(Czynniki, Sekcja)
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, Czynniki,
     testing::Values(
-        przypadek{360, "2, 2, 2, 3, 3, 5. "}, przypadek{12, "2, 2, 3. "},
-        przypadek{2, "2. "}, przypadek{-2, "2. "},
-        przypadek{7, "7. "}, przypadek{1, ""}, przypadek{-1, ""}, przypadek{0, ""},
-        przypadek{-12, "2, 2, 3. "},
-        przypadek{1024, "2, 2, 2, 2, 2, 2, 2, 2, 2, 2. \n\n           "},
-        przypadek{2048, "2, 2, 2, 2, 2, 2, 2, 2, 2, 2, \n\n           2. "},
-        przypadek{2147483647, "2147483647. "},
-        przypadek{-2147483647, "2147483647. "},
-        przypadek{-2147483647 - 1, "2, 2, 2, 2, 2, 2, 2, 2, 2, 2, \n\n           "
-                                   "2, 2, 2, 2, 2, 2, 2, 2, 2, 2, \n\n           "
-                                   "2, 2, 2, 2, 2, 2, 2, 2, 2, 2, \n\n           2. "},
-        przypadek{2 * 2750161, "2, 2750161. "},
-        przypadek{46337 * 46327, "46327, 46337. "},
-        przypadek{2750159, "2750159. "}),
-    [](const auto& info) { return "n" + std::to_string(info.index); });
+        przypadek{"n360", 360, "2, 2, 2, 3, 3, 5. "}, przypadek{"n12", 12, "2, 2, 3. "},
+        przypadek{"najmniejsza_pierwsza", 2, "2. "}, przypadek{"minus_2", -2, "2. "},
+        przypadek{"n7", 7, "7. "}, przypadek{"jedynka", 1, ""},
+        przypadek{"minus_jedynka", -1, ""}, przypadek{"zero", 0, ""},
+        przypadek{"minus_12", -12, "2, 2, 3. "},
+        przypadek{"pelny_wiersz_1024", 1024, "2, 2, 2, 2, 2, 2, 2, 2, 2, 2. \n\n           "},
+        przypadek{"drugi_wiersz_2048", 2048, "2, 2, 2, 2, 2, 2, 2, 2, 2, 2, \n\n           2. "},
+        przypadek{"najwieksza_pierwsza", 2147483647, "2147483647. "},
+        przypadek{"minus_najwieksza", -2147483647, "2147483647. "},
+        przypadek{"najmniejsza", -2147483647 - 1,
+                  "2, 2, 2, 2, 2, 2, 2, 2, 2, 2, \n\n           "
+                  "2, 2, 2, 2, 2, 2, 2, 2, 2, 2, \n\n           "
+                  "2, 2, 2, 2, 2, 2, 2, 2, 2, 2, \n\n           2. "},
+        // 2750161 is the first prime past the table; only the rest holds it.
+        przypadek{"pierwsza_spoza_tablicy", 2 * 2750161, "2, 2750161. "},
+        przypadek{"dwie_duze_pierwsze", 46337 * 46327, "46327, 46337. "},
+        przypadek{"ostatnia_z_tablicy", 2750159, "2750159. "}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
 
-// Plain trial division, independent of the table.
-std::vector<std::int32_t> rozloz(std::int64_t n)
+// Both sections for random numbers of the whole range against the tests' own report.
+TEST(Raport, LosoweLiczbyJakWzorcowy)
 {
-    std::vector<std::int32_t> wynik;
-    if (n < 0)
-        n = -n;
-    for (std::int64_t p = 2; p * p <= n; ++p)
-        for (; n % p == 0; n /= p)
-            wynik.push_back(static_cast<std::int32_t>(p));
-    if (n > 1)
-        wynik.push_back(static_cast<std::int32_t>(n));
-    return wynik;
-}
-
-TEST(Czynniki, LosoweLiczbyJakProstyRozklad)
-{
+    zaladuj_tablice();
     std::mt19937 los(4711);
     std::uniform_int_distribution<std::int32_t> rozklad(-2147483647 - 1, 2147483647);
     for (int proba = 0; proba < 3000; ++proba) {
         const std::int32_t n = rozklad(los);
-        if (n == 0)
-            continue;
-        raport(n);
-        ASSERT_EQ(std::vector<std::int32_t>(dz_p, dz_p + ilosc), rozloz(n)) << n;
+        std::ostringstream wy;
+        liczba = n;
+        sekcja_dzielnikow(wy);
+        sekcja_czynnikow(wy);
+        ASSERT_EQ(wy.str() + "\n\n" + menu, raport_wzorcowy(n)) << n;
     }
 }
 

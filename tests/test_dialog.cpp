@@ -19,31 +19,48 @@ std::string sesja(const std::string& wejscie)
     return wy.str();
 }
 
-const std::string zacheta = "Podaj liczbe: ";
-const std::string koniec = "\n\n" + pozegnanie + "\n";
+// A session's input and all its output, in a table of named rows.
+struct przebieg {
+    const char* nazwa;
+    std::string wejscie;
+    std::string wyjscie;
+};
 
-TEST(Dialog, DrogaLiczby360)
+void PrintTo(const przebieg& p, std::ostream* os) { *os << p.nazwa; }
+
+class Przebieg : public testing::TestWithParam<przebieg> {};
+
+TEST_P(Przebieg, CalyTekst)
 {
-    EXPECT_EQ(sesja("360\nn\n"), zacheta + raport_360 + "\n\n" + zacheta + koniec);
+    EXPECT_EQ(sesja(GetParam().wejscie), GetParam().wyjscie);
 }
 
-TEST(Dialog, KlawiszeMenuWObuWielkosciachLiter)
-{
-    for (const char* k : {"k", "K"})
-        EXPECT_EQ(sesja(std::string("1\n") + k), zacheta + raport(1) + "\n\n" + menu + koniec);
-    for (const char* n : {"n", "N", "c", "C"})
-        EXPECT_EQ(sesja(std::string("1\n") + n + "2\nk\n"),
-                  zacheta + raport(1) + "\n\n" + menu + "\n\n" + zacheta + raport(2) + "\n\n" +
-                      menu + koniec);
-}
+const std::string po_1 = zacheta + raport_1 + "\n\n";
+const std::string po_1_i_2 = po_1 + zacheta + raport_2 + zakonczenie;
 
-// Without a screen, C clears nothing. A NUL byte is a key like any other.
-TEST(Dialog, InneZnakiPrzedKlawiszemMenuSaPomijane)
-{
-    EXPECT_EQ(sesja("7\nxyz 12\x1b[A\0\nc-3\nk"s),
-              zacheta + raport(7) + "\n\n" + menu + "\n\n" + zacheta + raport(-3) + "\n\n" +
-                  menu + koniec);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Sesje, Przebieg,
+    testing::Values(
+        przebieg{"droga_liczby_360", "360\nn\n", zacheta + raport_360 + "\n\n" + zacheta + zakonczenie},
+        // The menu keys in both cases.
+        przebieg{"k_male", "1\nk", zacheta + raport_1 + zakonczenie},
+        przebieg{"k_duze", "1\nK", zacheta + raport_1 + zakonczenie},
+        przebieg{"n_male", "1\nn2\nk\n", po_1_i_2}, przebieg{"n_duze", "1\nN2\nk\n", po_1_i_2},
+        // Without a screen, C clears nothing.
+        przebieg{"c_male", "1\nc2\nk\n", po_1_i_2}, przebieg{"c_duze", "1\nC2\nk\n", po_1_i_2},
+        // Other characters before the key are skipped; a NUL byte is a key like any other.
+        przebieg{"inne_znaki_przed_klawiszem", "7\nxyz 12\x1b[A\0\nc-3\nk"s,
+                 zacheta + raport_7 + "\n\n" + zacheta + raport_minus_3 + zakonczenie},
+        przebieg{"granice_zakresu", "+2147483647\nn-2147483648\nn000000000000000000012\nk",
+                 zacheta + raport_najwiekszej + "\n\n" + zacheta + raport_najmniejszej + "\n\n" +
+                     zacheta + raport_12 + zakonczenie},
+        // The end of input at the prompt, and at the menu, where it counts as K.
+        przebieg{"puste_wejscie", "", zacheta + zakonczenie},
+        przebieg{"same_biale", "  \n\n", zacheta + zakonczenie},
+        przebieg{"koniec_po_zlej_linii", "abc", zacheta + nie_liczba + "\n" + zacheta + zakonczenie},
+        przebieg{"koniec_przy_menu", "12", zacheta + raport_12 + zakonczenie},
+        przebieg{"koniec_po_innych_znakach", "12\nxyz", zacheta + raport_12 + zakonczenie}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
 
 struct zle_wejscie {
     const char* nazwa;
@@ -60,11 +77,8 @@ TEST_P(ZleWejscie, KomunikatINowaZacheta)
 {
     const zle_wejscie& p = GetParam();
     EXPECT_EQ(sesja(p.wejscie + "\n5\nk\n"),
-              zacheta + p.komunikat + "\n" + zacheta + raport(5) + "\n\n" + menu + koniec);
+              zacheta + p.komunikat + "\n" + zacheta + raport_5 + zakonczenie);
 }
-
-const std::string nie_liczba = "To nie jest liczba calkowita.";
-const std::string poza_zakresem = "Liczba poza zakresem od -2147483648 do 2147483647.";
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, ZleWejscie,
@@ -76,23 +90,5 @@ INSTANTIATE_TEST_SUITE_P(
                     zle_wejscie{"za_mala", "-2147483649", poza_zakresem},
                     zle_wejscie{"bardzo_dluga", std::string(400, '9'), poza_zakresem}),
     [](const auto& info) { return std::string(info.param.nazwa); });
-
-TEST(Dialog, GraniceZakresuSaPrzyjmowane)
-{
-    EXPECT_EQ(sesja("+2147483647\nn-2147483648\nn000000000000000000012\nk"),
-              zacheta + raport(2147483647) + "\n\n" + menu + "\n\n" + zacheta +
-                  raport(-2147483647 - 1) + "\n\n" + menu + "\n\n" + zacheta + raport(12) +
-                  "\n\n" + menu + koniec);
-}
-
-TEST(Dialog, KoniecWejscia)
-{
-    EXPECT_EQ(sesja(""), zacheta + koniec);
-    EXPECT_EQ(sesja("  \n\n"), zacheta + koniec);
-    EXPECT_EQ(sesja("abc"), zacheta + nie_liczba + "\n" + zacheta + koniec);
-    // At the menu the end of input counts as K.
-    EXPECT_EQ(sesja("12"), zacheta + raport(12) + "\n\n" + menu + koniec);
-    EXPECT_EQ(sesja("12\nxyz"), zacheta + raport(12) + "\n\n" + menu + koniec);
-}
 
 }  // namespace

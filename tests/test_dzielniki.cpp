@@ -19,11 +19,12 @@ std::vector<std::int32_t> znalezione(std::int32_t n)
 }
 
 struct przypadek {
+    const char* nazwa;
     std::int32_t n;
     std::vector<std::int32_t> dzielniki;
 };
 
-void PrintTo(const przypadek& p, std::ostream* os) { *os << p.n; }
+void PrintTo(const przypadek& p, std::ostream* os) { *os << p.nazwa; }
 
 class Dzielniki : public testing::TestWithParam<przypadek> {};
 
@@ -34,15 +35,16 @@ TEST_P(Dzielniki, ParamiWKolejnosciZnalezienia)
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, Dzielniki,
-    testing::Values(przypadek{12, {1, 12, 2, 6, 3, 4}},
-                    przypadek{36, {1, 36, 2, 18, 3, 12, 4, 9, 6}},
-                    przypadek{360, {1, 360, 2, 180, 3, 120, 4, 90, 5, 72, 6, 60,
-                                    8, 45, 9, 40, 10, 36, 12, 30, 15, 24, 18, 20}},
-                    przypadek{1, {1}}, przypadek{2, {1, 2}}, przypadek{7919, {1, 7919}},
-                    przypadek{0, {}}, przypadek{-1, {}}, przypadek{-12, {}},
-                    przypadek{-2147483647 - 1, {}},
-                    przypadek{2147483647, {1, 2147483647}}),
-    [](const auto& info) { return "n" + std::to_string(info.index); });
+    testing::Values(przypadek{"n12", 12, {1, 12, 2, 6, 3, 4}},
+                    przypadek{"n36", 36, {1, 36, 2, 18, 3, 12, 4, 9, 6}},
+                    przypadek{"n360", 360, {1, 360, 2, 180, 3, 120, 4, 90, 5, 72, 6, 60,
+                                            8, 45, 9, 40, 10, 36, 12, 30, 15, 24, 18, 20}},
+                    przypadek{"jedynka", 1, {1}}, przypadek{"najmniejsza_pierwsza", 2, {1, 2}},
+                    przypadek{"pierwsza_7919", 7919, {1, 7919}}, przypadek{"zero", 0, {}},
+                    przypadek{"minus_jedynka", -1, {}}, przypadek{"minus_12", -12, {}},
+                    przypadek{"najmniejsza", -2147483647 - 1, {}},
+                    przypadek{"najwieksza", 2147483647, {1, 2147483647}}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
 
 // The largest square below 2^31 has its root listed once.
 TEST(Dzielniki, KwadratMaPierwiastekRaz)
@@ -69,23 +71,22 @@ TEST(Dzielniki, NaglowekIPustaLista)
     EXPECT_EQ(wy.str(), "Liczba: -7       Ilosc dzielnikow: 0\n\nDzielniki: ");
 }
 
-// The count agrees with the product of (exponent + 1) over an independent factorisation.
+// The count agrees with the product of (exponent + 1) over the tests' own factorisation.
 TEST(Dzielniki, LiczbaDzielnikowLosowychLiczb)
 {
     std::mt19937 los(20261215);
     std::uniform_int_distribution<std::int32_t> rozklad(1, 2147483647);
-    const std::vector<std::int32_t> pierwsze = pierwsze_do(46341);
     for (int proba = 0; proba < 300; ++proba) {
         const std::int32_t n = rozklad(los);
-        std::int64_t reszta = n, oczekiwane = 1;
-        for (std::int32_t p : pierwsze) {
-            int wykladnik = 0;
-            for (; reszta % p == 0; reszta /= p)
-                ++wykladnik;
-            oczekiwane *= wykladnik + 1;
+        const std::vector<std::int32_t> czynniki = czynniki_pierwsze(n);
+        std::int64_t oczekiwane = 1;
+        for (std::size_t i = 0; i < czynniki.size();) {
+            std::size_t j = i;
+            while (j < czynniki.size() && czynniki[j] == czynniki[i])
+                ++j;
+            oczekiwane *= static_cast<std::int64_t>(j - i) + 1;
+            i = j;
         }
-        if (reszta > 1)
-            oczekiwane *= 2;
         const std::vector<std::int32_t> d = znalezione(n);
         ASSERT_EQ(static_cast<std::int64_t>(d.size()), oczekiwane) << n;
         for (std::int32_t k : d)

@@ -1,4 +1,5 @@
-#include "pomoc.h"
+#include "plik_w_pamieci.h"
+#include "sito.h"
 #include "tablica.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +23,10 @@ std::string plik_tablicy_z(const std::function<std::string(std::size_t, std::int
 
 blad_tablicy wczytaj(const std::string& tresc)
 {
-    const std::string sciezka = nowy_katalog() + "/tablica.txt";
-    zapisz_plik(sciezka, tresc);
     std::fill(liczby_p, liczby_p + zakres, 0);
-    std::FILE* plik = std::fopen(sciezka.c_str(), "rb");
+    std::FILE* plik = plik_w_pamieci(tresc);
     const blad_tablicy wynik = wczytaj_tablice(plik);
     std::fclose(plik);
-    std::remove(sciezka.c_str());
     return wynik;
 }
 

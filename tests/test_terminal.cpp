@@ -11,9 +11,6 @@
 
 namespace {
 
-const std::string zacheta = "Podaj liczbe: ";
-const std::string czyszczenie = "\x1b[H\x1b[2J\x1b[3J";
-
 // Types a number and waits for the menu line that ends its report.
 void wpisz_liczbe(sesja_pty& s, const std::string& n)
 {
@@ -60,7 +57,7 @@ TEST_P(KlawiszMenu, BezEnteraIBezEcha)
     wpisz_liczbe(s, "1");
     s.pisz(GetParam().kod);
     ASSERT_TRUE(s.czekaj_na(GetParam().po_menu));
-    EXPECT_EQ(s.tekst(), zacheta + "1\n" + raport(1) + "\n\n" + menu + GetParam().po_menu);
+    EXPECT_EQ(s.tekst(), zacheta + "1\n" + raport_1 + GetParam().po_menu);
     if (GetParam().po_menu.back() != ' ') {  // at the farewell
         s.pisz("x");
         EXPECT_EQ(s.czekaj_na_koniec(), 0);
@@ -105,9 +102,8 @@ TEST(Terminal, DwieLiczbyWJednejLinii)
     sesja_pty s(PROGRAM);
     wpisz_liczbe(s, "12 34");
     s.pisz("n");
-    ASSERT_TRUE(s.czekaj_na(raport(34) + "\n\n" + menu));
-    EXPECT_EQ(s.tekst(), zacheta + "12 34\n" + raport(12) + "\n\n" + menu + "\n\n" + zacheta +
-                             raport(34) + "\n\n" + menu);
+    ASSERT_TRUE(s.czekaj_na(raport_34));
+    EXPECT_EQ(s.tekst(), zacheta + "12 34\n" + raport_12 + "\n\n" + zacheta + raport_34);
     zakoncz(s);
 }
 

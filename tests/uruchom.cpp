@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <poll.h>
 #include <pty.h>
 #include <sys/resource.h>
@@ -93,36 +94,118 @@ int czekaj_na_koniec(pid_t pid, int ms, long* pamiec_kb)
     }
 }
 
-wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
-                      const std::string& katalog)
+namespace {
+
+// Starts `program` in `katalog` with its standard input on `we` (our end
+// written) and its output on `wy` (our end read); with `bl` given, its errors
+// too, else they stay ours. -1 if no pipe can be made.
+pid_t start_w_potokach(const std::string& program, const std::string& katalog, int& we, int& wy,
+                       int* bl)
 {
-    int we[2], wy[2], bl[2];
-    if (pipe(we) != 0 || pipe(wy) != 0 || pipe(bl) != 0)
-        return {};
+    int p_we[2], p_wy[2], p_bl[2] = {-1, -1};
+    if (pipe(p_we) != 0 || pipe(p_wy) != 0 || (bl != nullptr && pipe(p_bl) != 0))
+        return -1;
     const pid_t pid = fork();
     if (pid == 0) {
         domyslne_sygnaly();
-        dup2(we[0], 0);
-        dup2(wy[1], 1);
-        dup2(bl[1], 2);
-        for (int fd : {we[0], we[1], wy[0], wy[1], bl[0], bl[1]})
-            close(fd);
+        dup2(p_we[0], 0);
+        dup2(p_wy[1], 1);
+        if (bl != nullptr)
+            dup2(p_bl[1], 2);
+        for (int fd : {p_we[0], p_we[1], p_wy[0], p_wy[1], p_bl[0], p_bl[1]})
+            if (fd >= 0)
+                close(fd);
         wykonaj(program, katalog);
     }
-    close(we[0]);
-    close(wy[1]);
-    close(bl[1]);
+    close(p_we[0]);
+    close(p_wy[1]);
+    we = p_we[1];
+    wy = p_wy[0];
+    if (bl != nullptr) {
+        close(p_bl[1]);
+        *bl = p_bl[0];
+    }
+    // A program that has ended must fail our write, not kill the tests.
     signal(SIGPIPE, SIG_IGN);
-    fcntl(we[1], F_SETFL, O_NONBLOCK);
+    return pid;
+}
+
+// Appends what `fd` has within `ms` to `odczytane`; false if nothing came.
+bool dopisz(int fd, std::string& odczytane, int ms)
+{
+    pollfd pfd{fd, POLLIN, 0};
+    if (poll(&pfd, 1, ms) <= 0)
+        return false;
+    char bufor[4096];
+    const ssize_t n = read(fd, bufor, sizeof bufor);
+    if (n <= 0)
+        return false;
+    odczytane.append(bufor, static_cast<std::size_t>(n));
+    return true;
+}
+
+// Reads `fd` into `odczytane` until `gotowe` holds; false if `ms` pass first.
+bool czytaj_az(int fd, std::string& odczytane, const std::function<bool()>& gotowe, int ms)
+{
+    const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        if (gotowe())
+            return true;
+        const auto zostalo =
+            std::chrono::duration_cast<std::chrono::milliseconds>(koniec - zegar::now()).count();
+        if (zostalo <= 0 || (!dopisz(fd, odczytane, static_cast<int>(zostalo)) && zegar::now() >= koniec))
+            return false;
+    }
+}
+
+// Waits at most `ms` for the process to end, reading `fd` (if open) meanwhile,
+// so that it never blocks on a full pipe or terminal.
+int koniec_czytajac(pid_t pid, int fd, std::string& odczytane, int ms)
+{
+    const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
+    int status = -2;
+    while (status == -2 && zegar::now() < koniec) {
+        status = czekaj_na_koniec(pid, 0);
+        if (status == -2 && !(fd >= 0 && dopisz(fd, odczytane, 10)))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return status;
+}
+
+void zamknij_fd(int& fd)
+{
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+}
+
+void zabij_jesli_trwa(pid_t pid, int status)
+{
+    if (status == -2 && pid > 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+}  // namespace
+
+wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
+                      const std::string& katalog)
+{
+    int we = -1, wy = -1, bl = -1;
+    const pid_t pid = start_w_potokach(program, katalog, we, wy, &bl);
+    if (pid < 0)
+        return {};
+    fcntl(we, F_SETFL, O_NONBLOCK);
 
     wynik_procesu wynik;
     std::size_t wyslane = 0;
     if (wejscie.empty())
-        close(we[1]);
+        close(we);
     bool wy_otwarte = true, bl_otwarte = true, we_otwarte = !wejscie.empty();
     const auto koniec = zegar::now() + std::chrono::seconds(300);
     while ((wy_otwarte || bl_otwarte) && zegar::now() < koniec) {
-        pollfd fds[3] = {{wy[0], POLLIN, 0}, {bl[0], POLLIN, 0}, {we[1], POLLOUT, 0}};
+        pollfd fds[3] = {{wy, POLLIN, 0}, {bl, POLLIN, 0}, {we, POLLOUT, 0}};
         if (!wy_otwarte)
             fds[0].fd = -1;
         if (!bl_otwarte)
@@ -142,30 +225,63 @@ wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
                 (i == 0 ? wy_otwarte : bl_otwarte) = false;
         }
         if (we_otwarte && (fds[2].revents & (POLLOUT | POLLERR))) {
-            const ssize_t n = write(we[1], wejscie.data() + wyslane, wejscie.size() - wyslane);
+            const ssize_t n = write(we, wejscie.data() + wyslane, wejscie.size() - wyslane);
             if (n > 0)
                 wyslane += static_cast<std::size_t>(n);
             if (n < 0 || wyslane == wejscie.size()) {
-                close(we[1]);
+                close(we);
                 we_otwarte = false;
             }
         }
     }
     if (we_otwarte)
-        close(we[1]);
-    close(wy[0]);
-    close(bl[0]);
+        close(we);
+    close(wy);
+    close(bl);
     if (wine() != nullptr) {
         wynik.wyjscie = bez_cr(wynik.wyjscie);
         wynik.bledy = bez_cr(wynik.bledy);
     }
     wynik.status = czekaj_na_koniec(pid, 10000, &wynik.pamiec_kb);
-    if (wynik.status == -2) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
+    if (wynik.status == -2)
         ADD_FAILURE() << program << " did not end";
-    }
+    zabij_jesli_trwa(pid, wynik.status);
     return wynik;
+}
+
+sesja_potoku::sesja_potoku(const std::string& program)
+{
+    pid_ = start_w_potokach(program, "", we_, wy_, nullptr);
+    EXPECT_GT(pid_, 0);
+}
+
+sesja_potoku::~sesja_potoku()
+{
+    zabij_jesli_trwa(pid_, status_);
+    zamknij_fd(we_);
+    zamknij_fd(wy_);
+}
+
+void sesja_potoku::pisz(const std::string& bajty)
+{
+    EXPECT_EQ(write(we_, bajty.data(), bajty.size()), static_cast<ssize_t>(bajty.size()));
+}
+
+bool sesja_potoku::czekaj_na(const std::string& znacznik, int ms)
+{
+    if (czytaj_az(wy_, odczytane_, [&] { return konczy_sie(odczytane_, znacznik); }, ms))
+        return true;
+    ADD_FAILURE() << "no \"" << znacznik << "\" after:\n" << odczytane_;
+    return false;
+}
+
+void sesja_potoku::zamknij_wejscie() { zamknij_fd(we_); }
+
+int sesja_potoku::czekaj_na_koniec(int ms)
+{
+    if (status_ == -2)
+        status_ = koniec_czytajac(pid_, wy_, odczytane_, ms);
+    return status_;
 }
 
 namespace {
@@ -231,10 +347,7 @@ std::string sesja_pty::nazwa_terminala() const
 
 sesja_pty::~sesja_pty()
 {
-    if (status_ == -2 && pid_ > 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
+    zabij_jesli_trwa(pid_, status_);
     zamknij();
 }
 
@@ -243,32 +356,14 @@ void sesja_pty::pisz(const std::string& bajty)
     EXPECT_EQ(write(master_, bajty.data(), bajty.size()), static_cast<ssize_t>(bajty.size()));
 }
 
-bool sesja_pty::czytaj(int ms)
-{
-    pollfd pfd{master_, POLLIN, 0};
-    if (poll(&pfd, 1, ms) <= 0)
-        return false;
-    char bufor[4096];
-    const ssize_t n = read(master_, bufor, sizeof bufor);
-    if (n <= 0)
-        return false;
-    odczytane_.append(bufor, static_cast<std::size_t>(n));
-    return true;
-}
+bool sesja_pty::czytaj(int ms) { return dopisz(master_, odczytane_, ms); }
 
 bool sesja_pty::czekaj_na(const std::string& znacznik, int ms)
 {
-    const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
-    for (;;) {
-        if (konczy_sie(tekst(), znacznik))
-            return true;
-        const auto zostalo =
-            std::chrono::duration_cast<std::chrono::milliseconds>(koniec - zegar::now()).count();
-        if (zostalo <= 0 || (!czytaj(static_cast<int>(zostalo)) && zegar::now() >= koniec)) {
-            ADD_FAILURE() << "no \"" << znacznik << "\" after:\n" << tekst();
-            return false;
-        }
-    }
+    if (czytaj_az(master_, odczytane_, [&] { return konczy_sie(tekst(), znacznik); }, ms))
+        return true;
+    ADD_FAILURE() << "no \"" << znacznik << "\" after:\n" << tekst();
+    return false;
 }
 
 bool sesja_pty::czekaj_na_klawisz(const std::string& znacznik, int ms)
@@ -308,21 +403,11 @@ void sesja_pty::ustaw_tryb(const termios& t)
     EXPECT_EQ(tcsetattr(master_, TCSANOW, &t), 0);
 }
 
-void sesja_pty::zamknij()
-{
-    if (master_ >= 0)
-        close(master_);
-    master_ = -1;
-}
+void sesja_pty::zamknij() { zamknij_fd(master_); }
 
 int sesja_pty::czekaj_na_koniec(int ms)
 {
-    // Keep draining, so the program never blocks on a full terminal.
-    const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
-    while (status_ == -2 && zegar::now() < koniec) {
-        status_ = ::czekaj_na_koniec(pid_, 0);
-        if (status_ == -2 && !(master_ >= 0 && czytaj(10)))
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    if (status_ == -2)
+        status_ = koniec_czytajac(pid_, master_, odczytane_, ms);
     return status_;
 }

@@ -21,6 +21,30 @@ std::string badany_program();
 wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
                       const std::string& katalog = "");
 
+// The program with its standard input and output on pipes, driven step by
+// step: what it wrote is read as it comes. Its standard error is left alone.
+class sesja_potoku {
+public:
+    explicit sesja_potoku(const std::string& program);
+    ~sesja_potoku();
+    sesja_potoku(const sesja_potoku&) = delete;
+    sesja_potoku& operator=(const sesja_potoku&) = delete;
+
+    void pisz(const std::string& bajty);
+    // Reads until everything read so far ends with `znacznik`, or `ms` pass.
+    bool czekaj_na(const std::string& znacznik, int ms = 5000);
+    void zamknij_wejscie();
+    int czekaj_na_koniec(int ms = 5000);
+    const std::string& tekst() const { return odczytane_; }
+
+private:
+    int we_ = -1;
+    int wy_ = -1;
+    pid_t pid_ = -1;
+    int status_ = -2;
+    std::string odczytane_;
+};
+
 // Waits at most `ms` for the process to end; -2 if it is still running.
 int czekaj_na_koniec(pid_t pid, int ms, long* pamiec_kb = nullptr);
 

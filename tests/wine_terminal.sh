@@ -53,18 +53,8 @@ czekaj '^Podaj liczbe:' 120
 pisz 360
 klawisz Enter
 czekaj '^N - nastepna liczba    K - koniec programu   C - nastepna liczba i czyszczenie ekranu'
-oczekiwany_raport='Podaj liczbe: 360
-Liczba: 360       Ilosc dzielnikow: 24
-
-Dzielniki: 1, 360, 2, 180, 3, 120, 4, 90,
-           5, 72, 6, 60, 8, 45, 9, 40,
-           10, 36, 12, 30, 15, 24, 18, 20.
-
-Rozklad na czynniki pierwsze:
-
-           2, 2, 2, 3, 3, 5.
-
-N - nastepna liczba    K - koniec programu   C - nastepna liczba i czyszczenie ekranu'
+# The screen trims the blanks that end lines; the report is the C++ tests' file.
+oczekiwany_raport="Podaj liczbe: 360"$'\n'"$(sed 's/ *$//' "$(dirname "$0")/raport_360.txt")"
 [ "$(ekran | sed -n 1,13p | sed 's/ *$//')" = "$oczekiwany_raport" ] || blad "the report on 360"
 
 # A letter and an arrow key (two codes) are ignored whole.
