@@ -28,29 +28,19 @@ bool wybor_menu(int kod)
     }
 }
 
-// One key from the keyboard, or one character of the input stream; -1 when none can come.
-int nastepny_klawisz(std::istream& we, tryb_konsoli konsola)
-{
-    if (konsola.klawiatura)
-        return platforma_klawisz();
-    const int c = we.get();
-    return c == std::istream::traits_type::eof() ? -1 : c;
-}
-
 // Waits, with everything written so far on screen, for a key that `przyjmij`
 // takes. Output goes out before key mode goes on: a write that fails there
 // (SIGPIPE) must not leave the terminal without echo.
-int czekaj_na_klawisz(std::istream& we, std::ostream& wy, tryb_konsoli konsola,
-                      bool (*przyjmij)(int kod))
+int czekaj_na_klawisz(wejscie& z, bool (*przyjmij)(int kod))
 {
-    wy.flush();
-    if (konsola.klawiatura)
+    z.wy.flush();
+    if (z.konsola.klawiatura)
         platforma_tryb_klawisza(true);
     int kod;
     do
-        kod = nastepny_klawisz(we, konsola);
+        kod = czytaj_klawisz(z);
     while (!przyjmij(kod));
-    if (konsola.klawiatura)
+    if (z.konsola.klawiatura)
         platforma_tryb_klawisza(false);
     return kod;
 }
@@ -58,60 +48,52 @@ int czekaj_na_klawisz(std::istream& we, std::ostream& wy, tryb_konsoli konsola,
 bool dowolny(int) { return true; }
 
 // Reads until a number is read; false at the end of input.
-bool zapytaj_o_liczbe(std::istream& we, std::ostream& wy)
+bool zapytaj_o_liczbe(wejscie& z)
 {
-    for (;;) {
-        wy << zacheta;
-        wy.flush();
-        switch (czytaj_liczbe(we, liczba)) {
-        case odczyt::liczba:
+    ocena_liczby ocena;
+    while (czytaj_liczbe(z, zacheta, ocena, liczba)) {
+        if (ocena == ocena_liczby::liczba)
             return true;
-        case odczyt::koniec:
-            return false;
-        case odczyt::nie_liczba:
-            wy << "To nie jest liczba calkowita." << koniec_linii;
-            break;
-        case odczyt::poza_zakresem:
-            wy << "Liczba poza zakresem od -2147483648 do 2147483647." << koniec_linii;
-            break;
-        }
+        z.wy << opis_oceny(ocena) << koniec_linii;
     }
+    return false;
 }
 
-void menu_po_raporcie(std::istream& we, std::ostream& wy, tryb_konsoli konsola)
+void menu_po_raporcie(wejscie& z)
 {
-    wy << koniec_linii << koniec_linii << menu;
-    const int kod = czekaj_na_klawisz(we, wy, konsola, wybor_menu);
+    z.wy << koniec_linii << koniec_linii << menu;
+    const int kod = czekaj_na_klawisz(z, wybor_menu);
     znak = kod < 0 ? 'K' : static_cast<std::uint16_t>(kod);
 }
 
-void pozegnaj(std::istream& we, std::ostream& wy, tryb_konsoli konsola)
+void pozegnaj(wejscie& z)
 {
-    wy << pozegnanie;
-    czekaj_na_klawisz(we, wy, konsola, dowolny);
-    wy << koniec_linii;
-    wy.flush();
+    z.wy << pozegnanie;
+    czekaj_na_klawisz(z, dowolny);
+    z.wy << koniec_linii;
+    z.wy.flush();
 }
 
 }  // namespace
 
 int dialog(std::istream& we, std::ostream& wy, tryb_konsoli konsola)
 {
+    wejscie z{we, wy, konsola, {}};
     bool dalej = true;
     while (dalej) {
-        if (!zapytaj_o_liczbe(we, wy)) {
+        if (!zapytaj_o_liczbe(z)) {
             wy << koniec_linii << koniec_linii;
             break;
         }
         sekcja_dzielnikow(wy);
         sekcja_czynnikow(wy);
-        menu_po_raporcie(we, wy, konsola);
+        menu_po_raporcie(z);
         if (znak == 'K' || znak == 'k')
             dalej = false;
         wy << koniec_linii << koniec_linii;
         if ((znak == 'C' || znak == 'c') && konsola.ekran)
             platforma_czysc_ekran(wy);
     }
-    pozegnaj(we, wy, konsola);
+    pozegnaj(z);
     return 0;
 }

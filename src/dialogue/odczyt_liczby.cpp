@@ -1,46 +1,62 @@
 #include "odczyt_liczby.h"
 
-#include <limits>
+#include "platforma.h"
 
 namespace {
 
-bool cyfra(int znak) { return znak >= '0' && znak <= '9'; }
-
-void pomin_linie(std::istream& we)
+// The next line, with `zacheta` shown before it; false at the end of input.
+bool nowa_linia(wejscie& z, const char* zacheta, std::string& linia)
 {
-    we.clear();
-    we.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    z.wy << zacheta;
+    z.wy.flush();
+    return static_cast<bool>(std::getline(z.we, linia));
+}
+
+// Takes the next word of the lines read, dropping the lines used up.
+bool nastepne_slowo(std::deque<std::deque<std::string>>& linie, std::string& slowo)
+{
+    while (!linie.empty() && linie.front().empty())
+        linie.pop_front();
+    if (linie.empty())
+        return false;
+    slowo = std::move(linie.front().front());
+    linie.front().pop_front();
+    return true;
+}
+
+void dodaj_linie(wejscie& z, const std::string& linia)
+{
+    std::deque<std::string> wyrazy;
+    for (std::string_view s : slowa(linia))
+        wyrazy.emplace_back(s);
+    z.linie.push_back(std::move(wyrazy));
 }
 
 }  // namespace
 
-odczyt czytaj_liczbe(std::istream& we, std::int32_t& wynik)
+bool czytaj_liczbe(wejscie& z, const char* zacheta, ocena_liczby& ocena, std::int32_t& wynik)
 {
-    we >> std::ws;
-    if (we.peek() == std::istream::traits_type::eof())
-        return odczyt::koniec;
+    std::string slowo;
+    if (nastepne_slowo(z.linie, slowo)) {
+        z.wy << zacheta;
+    } else {
+        std::string linia;
+        for (const char* pokaz = zacheta; !nastepne_slowo(z.linie, slowo); pokaz = "") {
+            if (!nowa_linia(z, pokaz, linia))
+                return false;
+            dodaj_linie(z, linia);
+        }
+    }
+    ocena = ocen_liczbe(slowo, wynik);
+    if (ocena != ocena_liczby::liczba)
+        z.linie.pop_front();
+    return true;
+}
 
-    const bool ujemna = we.peek() == '-';
-    if (ujemna || we.peek() == '+')
-        we.get();
-    if (!cyfra(we.peek())) {
-        pomin_linie(we);
-        return odczyt::nie_liczba;
-    }
-    // Magnitude capped just past the range, so a long run of digits cannot overflow.
-    const std::int64_t granica_modulu = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 2;
-    std::int64_t modul = 0;
-    while (cyfra(we.peek())) {
-        modul = modul * 10 + (we.get() - '0');
-        if (modul > granica_modulu)
-            modul = granica_modulu;
-    }
-    const std::int64_t wartosc = ujemna ? -modul : modul;
-    if (wartosc < std::numeric_limits<std::int32_t>::min() ||
-        wartosc > std::numeric_limits<std::int32_t>::max()) {
-        pomin_linie(we);
-        return odczyt::poza_zakresem;
-    }
-    wynik = static_cast<std::int32_t>(wartosc);
-    return odczyt::liczba;
+int czytaj_klawisz(wejscie& z)
+{
+    if (z.konsola.klawiatura)
+        return platforma_klawisz();
+    const int c = z.we.get();
+    return c == std::istream::traits_type::eof() ? -1 : c;
 }

@@ -1,12 +1,32 @@
-// Reads the number typed at the prompt.
+// Reads the input of a session: numbers a line at a time, and the menu keys.
 #pragma once
 
+#include "dialog.h"
+#include "regula_liczby.h"
+
 #include <cstdint>
+#include <deque>
 #include <istream>
+#include <ostream>
+#include <string>
 
-enum class odczyt { liczba, nie_liczba, poza_zakresem, koniec };
+// Where a session's input comes from, and the words of the lines read but
+// not used yet (the front line is the current one).
+struct wejscie {
+    std::istream& we;
+    std::ostream& wy;
+    tryb_konsoli konsola;
+    std::deque<std::deque<std::string>> linie;
+};
 
-// Skips whitespace and reads a decimal integer with an optional sign, leaving
-// whatever follows it in the stream. A token that is not a number, or is out
-// of the 32-bit range, is reported and the rest of its line thrown away.
-odczyt czytaj_liczbe(std::istream& we, std::int32_t& wynik);
+// Shows `zacheta` and takes the next word: the next one on the current line,
+// else the first of the next line that has one (the lines after a blank one
+// get no prompt of their own). A word that is not a number, or is out of the
+// 32-bit range, drops the rest of its line. `wynik` is written for a number
+// only; false at the end of input.
+bool czytaj_liczbe(wejscie& z, const char* zacheta, ocena_liczby& ocena, std::int32_t& wynik);
+
+// One key from the keyboard, or else the next character of the input after
+// the lines read so far; -1 when none can come. The rest of a character's
+// line is the next line read.
+int czytaj_klawisz(wejscie& z);
