@@ -22,7 +22,8 @@ ExternalProject_Add(dzielniki_clang
              -DDZIELNIKI_TESTS=ON
              -DDZIELNIKI_SANITIZE=ON
              -DDZIELNIKI_FUZZ=ON
-             -DDZIELNIKI_FUZZ_SEKUNDY=${DZIELNIKI_FUZZ_SEKUNDY}
+             -DDZIELNIKI_FUZZ_PROBY_tablica=${DZIELNIKI_FUZZ_PROBY_tablica}
+             -DDZIELNIKI_FUZZ_PROBY_sesja=${DZIELNIKI_FUZZ_PROBY_sesja}
              -DDZIELNIKI_WINDOWS=OFF
              -DDZIELNIKI_CLANG=OFF
   BUILD_ALWAYS ON
