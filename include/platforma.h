@@ -31,7 +31,9 @@ int platforma_klawisz();
 // Clears the screen and its scrollback and puts the cursor top left.
 void platforma_czysc_ekran(std::ostream& wy);
 
-// Opens a file for reading, in binary mode; `sciezka` is in UTF-8.
+// Opens a regular file for reading, in binary mode; `sciezka` is in UTF-8.
+// Null when there is none: missing, or a folder, a pipe or a device, which
+// could block or never end.
 std::FILE* platforma_otworz(const std::string& sciezka);
 
 // The folder that holds the running program, in UTF-8 with a trailing

@@ -11,8 +11,9 @@ inline constexpr const char* plik_tablicy = "liczby_pierwsze.txt";
 // The first `zakres` primes, ascending from 2, once loaded.
 extern std::int32_t liczby_p[zakres];
 
-// Why the table could not be loaded; `numer` is the count read (za_malo)
-// or the entry at fault, counted from 1 (zla_liczba).
+// Why the table could not be loaded: no file, or one that could not be read
+// (nie_otwarto); `numer` is the count read (za_malo) or the entry at fault,
+// counted from 1 (zla_liczba).
 struct blad_tablicy {
     enum rodzaj_bledu { brak, nie_otwarto, za_malo, zla_liczba };
     rodzaj_bledu rodzaj = brak;
@@ -20,6 +21,7 @@ struct blad_tablicy {
 };
 
 // Fills `liczby_p` from an open table file and checks what the search relies on.
+// A read error is never taken for the end of the file.
 blad_tablicy wczytaj_tablice(std::FILE* plik);
 
 // Loads the table from the working directory, or else from the program's own.

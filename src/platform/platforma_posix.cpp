@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -138,7 +140,20 @@ void platforma_czysc_ekran(std::ostream& wy)
     wy.flush();
 }
 
-std::FILE* platforma_otworz(const std::string& sciezka) { return std::fopen(sciezka.c_str(), "rb"); }
+// Opened without blocking, which a pipe with no writer would; looked at before it is read.
+std::FILE* platforma_otworz(const std::string& sciezka)
+{
+    const int fd = open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat stan {};
+    std::FILE* plik = nullptr;
+    if (fstat(fd, &stan) == 0 && S_ISREG(stan.st_mode))
+        plik = fdopen(fd, "rb");
+    if (plik == nullptr)
+        close(fd);
+    return plik;
+}
 
 std::string platforma_katalog_programu()
 {

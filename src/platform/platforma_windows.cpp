@@ -4,6 +4,7 @@
 
 #include <conio.h>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <windows.h>
 
 namespace {
@@ -45,6 +46,12 @@ std::wstring dluga_sciezka(std::wstring sciezka)
     return sciezka;
 }
 
+bool zwykly_plik(std::FILE* plik)
+{
+    struct _stat64 stan {};
+    return _fstat64(_fileno(plik), &stan) == 0 && (stan.st_mode & _S_IFMT) == _S_IFREG;
+}
+
 }  // namespace
 
 bool platforma_klawiatura() { return konsola(STD_INPUT_HANDLE); }
@@ -83,7 +90,13 @@ void platforma_czysc_ekran(std::ostream& wy)
 std::FILE* platforma_otworz(const std::string& sciezka)
 {
     std::FILE* plik = nullptr;
-    return _wfopen_s(&plik, dluga_sciezka(szerokie(sciezka)).c_str(), L"rb") == 0 ? plik : nullptr;
+    if (_wfopen_s(&plik, dluga_sciezka(szerokie(sciezka)).c_str(), L"rb") != 0)
+        return nullptr;
+    if (!zwykly_plik(plik)) {
+        std::fclose(plik);
+        return nullptr;
+    }
+    return plik;
 }
 
 std::string platforma_katalog_programu()

@@ -5,8 +5,10 @@
 
 namespace {
 
-// The first that opens: the working folder's table, the one beside the
-// program, and the one an installed copy keeps (in ../share/dzielniki on Linux).
+// The first regular file that opens: the working folder's table, the one
+// beside the program, and the one an installed copy keeps (in
+// ../share/dzielniki on Linux). The first found is the one read, even if
+// reading it fails.
 std::FILE* otworz_tablice()
 {
     if (std::FILE* plik = platforma_otworz(plik_tablicy))

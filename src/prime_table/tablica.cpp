@@ -143,6 +143,8 @@ blad_tablicy wczytaj_tablice(std::FILE* plik)
     std::size_t mam = 0;  // carried over from the previous block
     for (;;) {
         const std::size_t nowe = std::fread(bufor + mam, 1, rozmiar_bloku - mam, plik);
+        if (std::ferror(plik))
+            return {blad_tablicy::nie_otwarto, 0};
         const std::size_t razem = mam + nowe;
         const bool koniec_pliku = nowe == 0;
         const std::size_t ciecie = koniec_pliku ? razem : miejsce_ciecia(razem);
