@@ -64,34 +64,57 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 
+// Key presses at the Windows console: each the codes _getch returns for it,
+// all there at once, which _kbhit tells.
 struct kody_konsoli {
     const char* nazwa;
-    std::vector<int> kody;  // what _getch returns, one call each
+    std::vector<std::vector<int>> nacisniecia;
     int klawisz;
-    std::size_t zuzyte;
+    std::size_t zuzyte;  // codes read
 };
 
 void PrintTo(const kody_konsoli& p, std::ostream* os) { *os << p.nazwa; }
 
 class KodyKonsoli : public testing::TestWithParam<kody_konsoli> {};
 
-// The Windows console's codes; past them _getch reports no console (-1).
+// Past the presses nothing is waiting, and _getch would wait for ever: the
+// decoder must not call it then.
 TEST_P(KodyKonsoli, JedenCalyKlawisz)
 {
     const kody_konsoli& p = GetParam();
-    std::size_t poz = 0;
-    const int klawisz = dekoduj_kod_konsoli([&] { return poz < p.kody.size() ? p.kody[poz++] : -1; });
-    EXPECT_EQ(klawisz, p.klawisz);
-    EXPECT_EQ(poz, p.zuzyte);
+    std::size_t klawisz = 0, kod = 0, zuzyte = 0;
+    const auto getch = [&] {
+        if (klawisz == p.nacisniecia.size()) {
+            ADD_FAILURE() << "read past the keys pressed";
+            return 'x' + 0;
+        }
+        const int wynik = p.nacisniecia[klawisz][kod++];
+        if (kod == p.nacisniecia[klawisz].size()) {
+            ++klawisz;
+            kod = 0;
+        }
+        ++zuzyte;
+        return wynik;
+    };
+    const auto kbhit = [&] { return kod > 0; };
+    EXPECT_EQ(dekoduj_kod_konsoli(getch, kbhit), p.klawisz);
+    EXPECT_EQ(zuzyte, p.zuzyte);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, KodyKonsoli,
-    testing::Values(kody_konsoli{"n", {'n', 'k'}, 'n', 1}, kody_konsoli{"K", {'K'}, 'K', 1},
-                    kody_konsoli{"strzalka", {224, 'M', 'n'}, 0, 2},
-                    kody_konsoli{"f1", {0, 59, 'n'}, 0, 2},
-                    kody_konsoli{"ctrl_c", {3, 'n'}, klawisz_przerwania, 1},
-                    kody_konsoli{"litera_spoza_ascii", {165, 'n'}, 0, 1},
-                    kody_konsoli{"enter", {13, 'n'}, 13, 1},
-                    kody_konsoli{"bez_konsoli", {}, -1, 0}),
+    testing::Values(
+        kody_konsoli{"n", {{'n'}, {'k'}}, 'n', 1}, kody_konsoli{"K", {{'K'}}, 'K', 1},
+        kody_konsoli{"strzalka", {{224, 'M'}, {'n'}}, 0, 2},
+        kody_konsoli{"f1", {{0, 59}, {'n'}}, 0, 2},
+        kody_konsoli{"ctrl_c", {{3}, {'n'}}, klawisz_przerwania, 1},
+        kody_konsoli{"litera_spoza_ascii", {{165}, {'n'}}, 0, 1},
+        kody_konsoli{"enter", {{13}, {'n'}}, 13, 1},
+        // Code page 852 letters as wine gives them, below zero: keys, not an end.
+        kody_konsoli{"a_z_ogonkiem_ujemne", {{-91}, {'n'}}, 0, 1},
+        kody_konsoli{"bajt_ff_jako_minus_jeden", {{-1}, {'n'}}, 0, 1},
+        kody_konsoli{"o_kreskowane_ujemne", {{-32}, {'n'}}, 0, 1},
+        // O acute is 224 too; alone, it takes no key after it.
+        kody_konsoli{"o_kreskowane_224", {{224}, {'n'}}, 0, 1},
+        kody_konsoli{"samo_zero", {{0}, {'n'}}, 0, 1}),
     [](const auto& info) { return std::string(info.param.nazwa); });

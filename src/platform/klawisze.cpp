@@ -57,16 +57,14 @@ int dekoduj_klawisz(const zrodlo_bajtow& nastepny)
     return 0;
 }
 
-int dekoduj_kod_konsoli(const zrodlo_kodow& getch)
+int dekoduj_kod_konsoli(const zrodlo_kodow& getch, const czeka_kod& kbhit)
 {
     const int kod = getch();
-    if (kod < 0)
-        return -1;
     if (kod == 3)
         return klawisz_przerwania;
-    if (kod == 0 || kod == 224) {  // the key's own code follows
+    if ((kod == 0 || kod == 224) && kbhit()) {  // the key's own code came with it
         getch();
         return 0;
     }
-    return kod < 128 ? kod : 0;
+    return kod >= 0 && kod < 128 ? kod : 0;
 }

@@ -16,12 +16,17 @@ inline constexpr int limit_sekwencji_ms = 50;
 int dekoduj_klawisz(const zrodlo_bajtow& nastepny);
 
 // The Windows console's key codes, as _getch returns them: one code a key,
-// two for a cursor or function key (the first 0 or 224), -1 without a console.
+// two for a cursor or function key (the first 0 or 224), both at once.
+// Some runtimes (wine's) give the codes above 127 as negative numbers.
 using zrodlo_kodow = std::function<int()>;
+// Whether a code is waiting already, as _kbhit tells: true between the two
+// codes of a cursor key, false after a letter whose code is 224 (O acute in
+// code page 852) or a lone 0.
+using czeka_kod = std::function<bool()>;
 
 // Ctrl-C, which _getch takes as a key (code 3) and not as a signal.
 inline constexpr int klawisz_przerwania = -3;
 
 // Reads one whole key: its code for an ASCII character, 0 for any other key,
-// -1 at the end of input, and klawisz_przerwania for Ctrl-C.
-int dekoduj_kod_konsoli(const zrodlo_kodow& getch);
+// and klawisz_przerwania for Ctrl-C. A console has no end of input.
+int dekoduj_kod_konsoli(const zrodlo_kodow& getch, const czeka_kod& kbhit);

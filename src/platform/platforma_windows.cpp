@@ -1,5 +1,6 @@
 #include "platforma.h"
 
+#include "dluga_sciezka.h"
 #include "klawisze.h"
 
 #include <conio.h>
@@ -37,13 +38,18 @@ std::string utf8(const std::wstring& szeroki)
     return wynik;
 }
 
-// A full path past MAX_PATH opens only in its \\?\ form.
-std::wstring dluga_sciezka(std::wstring sciezka)
+// The full path, as Windows resolves it against the working folder.
+std::wstring pelna_sciezka(const std::wstring& sciezka)
 {
-    const bool z_litera_dysku = sciezka.size() > 2 && sciezka[1] == L':' && sciezka[2] == L'\\';
-    if (sciezka.size() >= MAX_PATH && z_litera_dysku)
-        sciezka.insert(0, L"\\\\?\\");
-    return sciezka;
+    const DWORD potrzeba = GetFullPathNameW(sciezka.c_str(), 0, nullptr, nullptr);
+    if (potrzeba == 0)
+        return sciezka;
+    std::wstring wynik(potrzeba, L'\0');
+    const DWORD n = GetFullPathNameW(sciezka.c_str(), potrzeba, wynik.data(), nullptr);
+    if (n == 0 || n >= potrzeba)
+        return sciezka;
+    wynik.resize(n);
+    return wynik;
 }
 
 bool zwykly_plik(std::FILE* plik)
@@ -73,9 +79,10 @@ void platforma_tryb_klawisza(bool) {}
 
 // Ctrl-C ends the program as it does at the number prompt, with nothing
 // more printed: at a key wait _getch takes it as a key, not as a signal.
+// _kbhit tells a cursor key (two codes at once) from a letter coded 0 or 224.
 int platforma_klawisz()
 {
-    const int kod = dekoduj_kod_konsoli(_getch);
+    const int kod = dekoduj_kod_konsoli(_getch, [] { return _kbhit() != 0; });
     if (kod == klawisz_przerwania)
         ExitProcess(STATUS_CONTROL_C_EXIT);
     return kod;
@@ -90,7 +97,7 @@ void platforma_czysc_ekran(std::ostream& wy)
 std::FILE* platforma_otworz(const std::string& sciezka)
 {
     std::FILE* plik = nullptr;
-    if (_wfopen_s(&plik, dluga_sciezka(szerokie(sciezka)).c_str(), L"rb") != 0)
+    if (_wfopen_s(&plik, dluga_sciezka(pelna_sciezka(szerokie(sciezka))).c_str(), L"rb") != 0)
         return nullptr;
     if (!zwykly_plik(plik)) {
         std::fclose(plik);
