@@ -21,11 +21,14 @@ void platforma_start();
 
 // Switches the keyboard to single keys without echo, and back. Keys are read
 // only between the two; line input in between stays line-edited and echoed.
-void platforma_tryb_klawisza(bool wlaczony);
+// `wiersz` is the line on screen that awaits the key: when the program runs
+// on after a stop, it is written again. It must outlive key mode.
+void platforma_tryb_klawisza(bool wlaczony, const char* wiersz = nullptr);
 
 // Waits for one whole key press. Returns its code when it is a single ASCII
 // character, 0 for any other key (cursor and function keys, Esc, non-ASCII),
-// and -1 when no key can come any more (end of input, terminal closed).
+// and -1 when no key can come any more (terminal closed) or the terminal's
+// end-of-input key (Ctrl-D) is pressed.
 int platforma_klawisz();
 
 // Clears the screen and its scrollback and puts the cursor top left.

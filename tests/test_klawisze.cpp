@@ -12,6 +12,7 @@ struct przypadek {
     std::string bajty;
     int kod;
     std::size_t zuzyte;
+    int koniec_wejscia = -1;  // the terminal's end-of-input byte; -1: none
 };
 
 void PrintTo(const przypadek& p, std::ostream* os) { *os << p.nazwa; }
@@ -24,11 +25,13 @@ TEST_P(Klawisze, JedenCalyKlawisz)
 {
     const przypadek& p = GetParam();
     std::size_t poz = 0;
-    const int kod = dekoduj_klawisz([&](int limit_ms) {
-        if (poz < p.bajty.size())
-            return static_cast<int>(static_cast<unsigned char>(p.bajty[poz++]));
-        return limit_ms >= 0 ? -2 : -1;
-    });
+    const int kod = dekoduj_klawisz(
+        [&](int limit_ms) {
+            if (poz < p.bajty.size())
+                return static_cast<int>(static_cast<unsigned char>(p.bajty[poz++]));
+            return limit_ms >= 0 ? -2 : -1;
+        },
+        p.koniec_wejscia);
     EXPECT_EQ(kod, p.kod);
     EXPECT_EQ(poz, p.zuzyte);
 }
@@ -59,7 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                     przypadek{"utf8_f4", "\xf4\x8f\xbf\xbfn", 0, 4},
                     przypadek{"nul", std::string("\0n", 2), 0, 1},
                     przypadek{"cr", "\rn", '\r', 1}, przypadek{"ctrl_d", "\x04n", 4, 1},
-                    przypadek{"koniec_wejscia", "", -1, 0}),
+                    przypadek{"koniec_wejscia", "", -1, 0},
+                    // The terminal's end-of-input key ends the input like its end.
+                    przypadek{"ctrl_d_gdy_eof", "\x04n", -1, 1, 4},
+                    przypadek{"ctrl_b_gdy_eof", "\x02n", -1, 1, 2},
+                    przypadek{"ctrl_d_gdy_eof_to_ctrl_b", "\x04n", 4, 1, 2},
+                    przypadek{"nul_nigdy", std::string("\0n", 2), 0, 1, 0},
+                    przypadek{"sekwencja_z_bajtem_eof", "\x1b[4~n", 0, 4, '4'}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace

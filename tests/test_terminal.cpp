@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -83,7 +85,7 @@ TEST(Terminal, PomijaInneKlawisze)
     wpisz_liczbe(s, "1");
     const std::string przed = s.tekst();
     for (const std::string k : {"x", "\x1b[C", "\x1bOA", "\x1b[15~", "\x1b[1;5C", "\xc5\x82", "\r",
-                                "\x04", "\x7f"})
+                                "\x7f"})
         s.pisz(k);
     s.pisz(std::string(1, '\0'));  // Ctrl-Space: a key, not the end of input
     s.zbieraj(200);
@@ -202,13 +204,10 @@ TEST(Terminal, CtrlZIFg)
     zakoncz(s);
 }
 
-// The shell puts its own terminal modes back while a job is stopped; SIGSTOP
-// cannot be caught, so key mode must come back on SIGCONT.
-TEST(Terminal, SigstopISigcont)
+// Stops the program as SIGSTOP does, puts the shell's modes back as a shell
+// would, and continues it.
+void zatrzymaj_i_wznow(sesja_pty& s)
 {
-    sesja_pty s(PROGRAM);
-    wpisz_liczbe(s, "1");
-    const std::string przed = s.tekst();
     kill(s.pid(), SIGSTOP);
     int w = 0;
     ASSERT_EQ(waitpid(s.pid(), &w, WUNTRACED), s.pid());
@@ -217,13 +216,169 @@ TEST(Terminal, SigstopISigcont)
     t.c_lflag |= ICANON | ECHO;
     s.ustaw_tryb(t);
     kill(s.pid(), SIGCONT);
-    ASSERT_TRUE(s.czekaj_na_klawisz(menu));
+}
+
+// SIGSTOP cannot be caught, so key mode must come back on SIGCONT, and the
+// line that awaits the key is written again over whatever the shell wrote.
+TEST(Terminal, SigstopISigcont)
+{
+    sesja_pty s(PROGRAM);
+    wpisz_liczbe(s, "1");
+    const std::string przed = s.tekst();
+    zatrzymaj_i_wznow(s);
+    ASSERT_TRUE(s.czekaj_na_klawisz("\r" + menu));
     s.pisz("n");
     ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
-    EXPECT_EQ(s.tekst(), przed + "\n\n" + zacheta);
+    EXPECT_EQ(s.tekst(), przed + "\r" + menu + "\n\n" + zacheta);
+    wpisz_liczbe(s, "2");
+    s.pisz("k");
+    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
+    zatrzymaj_i_wznow(s);
+    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie + "\r" + pozegnanie));
+    s.pisz("x");
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+    EXPECT_TRUE(tryb_zwykly(s.tryb()));
+}
+
+// Alone in its session (`exec dzielniki`, `tmux new dzielniki`) the program's
+// process group is orphaned and Ctrl-Z stops nothing: the menu goes on
+// taking single keys.
+TEST(Terminal, CtrlZBezPowloki)
+{
+    sesja_pty s(PROGRAM);
+    wpisz_liczbe(s, "1");
+    const std::string przed = s.tekst();
+    s.pisz("\x1a");
+    s.pisz("n");
+    ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+    EXPECT_EQ(s.tekst().substr(0, przed.size()), przed);
+    EXPECT_TRUE(tryb_zwykly(s.tryb()));
     wpisz_liczbe(s, "2");
     zakoncz(s);
 }
+
+// Starts the program from an interactive bash, answers 1, and stops it with
+// Ctrl-Z at the menu.
+void zatrzymaj_w_bashu(sesja_pty& s)
+{
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
+    s.pisz("'" PROGRAM "'\r");
+    wpisz_liczbe(s, "1");
+    s.pisz("\x1a");
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
+}
+
+// A program run from the shell gets the terminal with echo and line editing.
+void terminal_zdrowy(sesja_pty& s)
+{
+    s.pisz("cat\r");
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!tryb_zwykly(s.tryb()) && std::chrono::steady_clock::now() < koniec)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(tryb_zwykly(s.tryb()));
+    s.pisz("abc\r");
+    EXPECT_TRUE(s.czekaj_na("abc\nabc\n"));
+    s.pisz("\x04");
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
+}
+
+struct zabicie {
+    const char* nazwa;
+    const char* polecenie;
+    int status;
+};
+
+void PrintTo(const zabicie& p, std::ostream* os) { *os << p.nazwa; }
+
+class ZabicieZatrzymanego : public testing::TestWithParam<zabicie> {};
+
+// The signal waits until the stopped job is continued: zsh's `kill` sends
+// SIGCONT after it, an exiting bash SIGHUP and SIGCONT. The program, now in
+// the background, must leave the terminal alone and die of the signal.
+TEST_P(ZabicieZatrzymanego, ZadanieZnika)
+{
+    sesja_pty s("", rodzaj_sesji::powloka_bash);
+    zatrzymaj_w_bashu(s);
+    s.pisz(std::string(GetParam().polecenie) +
+           "; wait %1; echo \"[status $?]\"; jobs %1 2> /dev/null; echo \"[jobs $?]\"\r");
+    ASSERT_TRUE(s.czekaj_na("[jobs 1]\n" + zacheta_powloki));
+    EXPECT_NE(s.tekst().find("[status " + std::to_string(GetParam().status) + "]\n"),
+              std::string::npos);
+    terminal_zdrowy(s);
+    s.pisz("exit\r");
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sygnaly, ZabicieZatrzymanego,
+                         testing::Values(zabicie{"term", "kill %1; kill -CONT %1", 143},
+                                         zabicie{"hup", "kill -HUP %1; kill -CONT %1", 129},
+                                         zabicie{"int", "kill -INT %1; bg %1", 130}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+// `bg` continues the job in the background: it must not touch the terminal
+// nor write on the shell's screen; it stops at its next read. `fg` brings
+// key mode and the menu line back.
+TEST(Terminal, BgIFgWBashu)
+{
+    sesja_pty s("", rodzaj_sesji::powloka_bash);
+    zatrzymaj_w_bashu(s);
+    s.pisz("bg\r");
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
+    const std::size_t po_bg = s.tekst().size();
+    terminal_zdrowy(s);
+    s.pisz("fg\r");
+    ASSERT_TRUE(s.czekaj_na_klawisz("\r" + menu));
+    EXPECT_EQ(s.tekst().find(menu, po_bg), s.tekst().size() - menu.size());
+    s.pisz("n");
+    ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+    wpisz_liczbe(s, "2");
+    s.pisz("k");
+    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
+    s.pisz("x");
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
+    s.pisz("exit\r");
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+}
+
+struct koniec_wejscia {
+    const char* nazwa;
+    const char* stty;     // the terminal's end-of-input key
+    const char* klawisz;  // typed at the menu, then at the farewell
+    bool jak_k;
+};
+
+void PrintTo(const koniec_wejscia& p, std::ostream* os) { *os << p.nazwa; }
+
+class KoniecWejsciaPrzyMenu : public testing::TestWithParam<koniec_wejscia> {};
+
+// The terminal's end-of-input key is K at the menu, as the end of a piped
+// input is; at the farewell it is any key. Without one (`stty eof undef`)
+// Ctrl-D is just another key.
+TEST_P(KoniecWejsciaPrzyMenu, JakK)
+{
+    sesja_pty s("stty eof " + std::string(GetParam().stty) + "; exec '" PROGRAM "'",
+                rodzaj_sesji::polecenie_bash);
+    wpisz_liczbe(s, "1");
+    s.pisz(GetParam().klawisz);
+    if (!GetParam().jak_k) {
+        s.pisz("n");
+        ASSERT_TRUE(s.czekaj_na(menu + "\n\n" + zacheta));
+        wpisz_liczbe(s, "2");
+        s.pisz("k");
+    }
+    ASSERT_TRUE(s.czekaj_na_klawisz(menu + "\n\n" + pozegnanie));
+    s.pisz(GetParam().klawisz);
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+    EXPECT_TRUE(tryb_zwykly(s.tryb()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Klawisze, KoniecWejsciaPrzyMenu,
+    testing::Values(koniec_wejscia{"ctrl_d", "^D", "\x04", true},
+                    koniec_wejscia{"ctrl_b_gdy_eof_to_ctrl_b", "^B", "\x02", true},
+                    koniec_wejscia{"ctrl_d_gdy_eof_to_ctrl_b", "^B", "\x04", false},
+                    koniec_wejscia{"ctrl_d_bez_eof", "undef", "\x04", false}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
 
 // A SIGCONT that comes just as the terminal goes back to line mode must not
 // bring key mode back for the prompt.

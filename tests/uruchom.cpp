@@ -318,6 +318,17 @@ namespace {
     }
 }
 
+// A plain prompt with no escape codes around it, and no history file written.
+[[noreturn]] void powloka_bash()
+{
+    setenv("PS1", zacheta_powloki.c_str(), 1);
+    setenv("TERM", "dumb", 1);
+    setenv("HISTFILE", "", 1);
+    setenv("INPUTRC", "/dev/null", 1);
+    execl("/bin/bash", "bash", "--norc", "--noprofile", "-i", static_cast<char*>(nullptr));
+    _exit(127);
+}
+
 }  // namespace
 
 sesja_pty::sesja_pty(const std::string& program, rodzaj_sesji rodzaj)
@@ -334,6 +345,8 @@ sesja_pty::sesja_pty(const std::string& program, rodzaj_sesji rodzaj)
             execl("/bin/bash", "bash", "-c", program.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
+        if (rodzaj == rodzaj_sesji::powloka_bash)
+            powloka_bash();
         wykonaj(program, "");
     }
     EXPECT_GT(pid_, 0);

@@ -65,7 +65,12 @@ enum class rodzaj_sesji {
     // foreground and continues it, as `fg` does.
     jak_zadanie,
     polecenie_bash,  // `program` is a bash command line that runs it
+    // An interactive bash with job control, at its prompt `zacheta_powloki`;
+    // `program` is ignored: the test types the commands.
+    powloka_bash,
 };
+
+inline const std::string zacheta_powloki = "[powloka]$ ";
 
 // The program on the slave side of a new pseudo-terminal.
 class sesja_pty {

@@ -17,7 +17,7 @@ constexpr const char* menu =
     "N - nastepna liczba    K - koniec programu   C - nastepna liczba i czyszczenie ekranu";
 constexpr const char* pozegnanie = "Koniec programu. Wcisnij dowolny klawisz...";
 
-// N, C or K in either case; the end of input counts as K.
+// N, C or K in either case; the end of input (Ctrl-D on a terminal) counts as K.
 bool wybor_menu(int kod)
 {
     switch (kod) {
@@ -29,13 +29,14 @@ bool wybor_menu(int kod)
 }
 
 // Waits, with everything written so far on screen, for a key that `przyjmij`
-// takes. Output goes out before key mode goes on: a write that fails there
-// (SIGPIPE) must not leave the terminal without echo.
-int czekaj_na_klawisz(wejscie& z, bool (*przyjmij)(int kod))
+// takes; `wiersz`, the last line written, is what awaits it. Output goes out
+// before key mode goes on: a write that fails there (SIGPIPE) must not leave
+// the terminal without echo.
+int czekaj_na_klawisz(wejscie& z, bool (*przyjmij)(int kod), const char* wiersz)
 {
     z.wy.flush();
     if (z.konsola.klawiatura)
-        platforma_tryb_klawisza(true);
+        platforma_tryb_klawisza(true, wiersz);
     int kod;
     do
         kod = czytaj_klawisz(z);
@@ -62,14 +63,14 @@ bool zapytaj_o_liczbe(wejscie& z)
 void menu_po_raporcie(wejscie& z)
 {
     z.wy << koniec_linii << koniec_linii << menu;
-    const int kod = czekaj_na_klawisz(z, wybor_menu);
+    const int kod = czekaj_na_klawisz(z, wybor_menu, menu);
     znak = kod < 0 ? 'K' : static_cast<std::uint16_t>(kod);
 }
 
 void pozegnaj(wejscie& z)
 {
     z.wy << pozegnanie;
-    czekaj_na_klawisz(z, dowolny);
+    czekaj_na_klawisz(z, dowolny, pozegnanie);
     z.wy << koniec_linii;
     z.wy.flush();
 }

@@ -40,10 +40,10 @@ int dalsze_bajty_utf8(int b)
 
 }  // namespace
 
-int dekoduj_klawisz(const zrodlo_bajtow& nastepny)
+int dekoduj_klawisz(const zrodlo_bajtow& nastepny, int koniec_wejscia)
 {
     const int b = nastepny(-1);
-    if (b < 0)
+    if (b < 0 || (b == koniec_wejscia && b != 0))
         return -1;
     if (b == esc) {
         pomin_sekwencje(nastepny);

@@ -12,8 +12,9 @@ using zrodlo_bajtow = std::function<int(int limit_ms)>;
 inline constexpr int limit_sekwencji_ms = 50;
 
 // Reads one whole key: its code for a single ASCII byte, 0 for an escape
-// sequence, a lone Esc or a non-ASCII character, -1 at the end of input.
-int dekoduj_klawisz(const zrodlo_bajtow& nastepny);
+// sequence, a lone Esc or a non-ASCII character, -1 at the end of input or
+// for the byte `koniec_wejscia` (the terminal's end-of-input key; a NUL never is).
+int dekoduj_klawisz(const zrodlo_bajtow& nastepny, int koniec_wejscia = -1);
 
 // The Windows console's key codes, as _getch returns them: one code a key,
 // two for a cursor or function key (the first 0 or 224), both at once.

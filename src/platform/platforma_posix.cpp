@@ -1,9 +1,9 @@
 #include "platforma.h"
 
 #include "klawisze.h"
+#include "tryby_terminala.h"
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -14,62 +14,21 @@
 
 namespace {
 
-termios tryb_zwykly;
-termios tryb_klawisza;
-volatile std::sig_atomic_t w_trybie_klawisza = 0;
-
-void przywroc_terminal()
+// Single keys, unechoed; signals still work (Ctrl-C, Ctrl-Z).
+termios klawisze_z(const termios& zwykly)
 {
-    if (w_trybie_klawisza)
-        tcsetattr(STDIN_FILENO, TCSANOW, &tryb_zwykly);
+    termios t = zwykly;
+    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    return t;
 }
 
-// Leaves the terminal as it was, then lets the signal do what it does by default.
-void koniec_przez_sygnal(int sygnal)
+// The terminal's end-of-input key (Ctrl-D unless changed), or -1 when there is none.
+int znak_konca_wejscia()
 {
-    przywroc_terminal();
-    std::signal(sygnal, SIG_DFL);
-    std::raise(sygnal);
-}
-
-void instaluj(int sygnal, void (*obsluga)(int));
-
-// Stops with a normal terminal; SIGCONT brings key mode back.
-void zatrzymanie(int sygnal)
-{
-    const int errno_przed = errno;
-    przywroc_terminal();
-    std::signal(sygnal, SIG_DFL);
-    sigset_t zestaw;
-    sigemptyset(&zestaw);
-    sigaddset(&zestaw, sygnal);
-    sigprocmask(SIG_UNBLOCK, &zestaw, nullptr);
-    std::raise(sygnal);
-    instaluj(sygnal, zatrzymanie);  // running again
-    errno = errno_przed;
-}
-
-// However we were stopped (Ctrl-Z, or SIGSTOP, which cannot be caught), the
-// shell has put its own terminal modes back meanwhile.
-void wznowienie(int)
-{
-    const int errno_przed = errno;
-    if (w_trybie_klawisza)
-        tcsetattr(STDIN_FILENO, TCSANOW, &tryb_klawisza);
-    errno = errno_przed;
-}
-
-// A signal that the shell made us ignore stays ignored.
-void instaluj(int sygnal, void (*obsluga)(int))
-{
-    struct sigaction stara {};
-    sigaction(sygnal, nullptr, &stara);
-    if (stara.sa_handler == SIG_IGN)
-        return;
-    struct sigaction nowa {};
-    nowa.sa_handler = obsluga;
-    sigemptyset(&nowa.sa_mask);
-    sigaction(sygnal, &nowa, nullptr);
+    const cc_t znak = tryb_zwykly_ustawienia().c_cc[VEOF];
+    return znak == _POSIX_VDISABLE ? -1 : znak;
 }
 
 // One byte from the keyboard; waits at most `limit_ms` when it is not negative.
@@ -103,36 +62,17 @@ bool platforma_ekran() { return isatty(STDOUT_FILENO) == 1; }
 // A terminal window stays open after the program, with its shell.
 bool platforma_wlasne_okno() { return false; }
 
-void platforma_start()
+void platforma_start() { tryby_start(); }
+
+void platforma_tryb_klawisza(bool wlaczony, const char* wiersz)
 {
-    for (int sygnal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
-        instaluj(sygnal, koniec_przez_sygnal);
-    instaluj(SIGTSTP, zatrzymanie);
-    instaluj(SIGCONT, wznowienie);
+    if (!wlaczony)
+        tryb_zwykly_przywroc();
+    else
+        tryb_ustaw(tryb_klawisza, klawisze_z, platforma_ekran() ? wiersz : nullptr);
 }
 
-void platforma_tryb_klawisza(bool wlaczony)
-{
-    // Signals wait until the flag and the terminal agree, so no handler can
-    // restore or re-apply key mode halfway through the switch.
-    sigset_t wszystkie, przed;
-    sigfillset(&wszystkie);
-    sigprocmask(SIG_BLOCK, &wszystkie, &przed);
-    if (!wlaczony) {
-        przywroc_terminal();
-        w_trybie_klawisza = 0;
-    } else if (tcgetattr(STDIN_FILENO, &tryb_zwykly) == 0) {
-        tryb_klawisza = tryb_zwykly;
-        tryb_klawisza.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-        tryb_klawisza.c_cc[VMIN] = 1;
-        tryb_klawisza.c_cc[VTIME] = 0;
-        w_trybie_klawisza = 1;
-        tcsetattr(STDIN_FILENO, TCSANOW, &tryb_klawisza);
-    }
-    sigprocmask(SIG_SETMASK, &przed, nullptr);
-}
-
-int platforma_klawisz() { return dekoduj_klawisz(bajt); }
+int platforma_klawisz() { return dekoduj_klawisz(bajt, znak_konca_wejscia()); }
 
 void platforma_czysc_ekran(std::ostream& wy)
 {

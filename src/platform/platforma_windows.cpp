@@ -75,7 +75,7 @@ bool platforma_wlasne_okno()
 // _getch reads keys without echo and needs no mode switch.
 void platforma_start() {}
 
-void platforma_tryb_klawisza(bool) {}
+void platforma_tryb_klawisza(bool, const char*) {}
 
 // Ctrl-C ends the program as it does at the number prompt, with nothing
 // more printed: at a key wait _getch takes it as a key, not as a signal.

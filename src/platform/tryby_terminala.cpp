@@ -1,0 +1,163 @@
+#include "tryby_terminala.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <unistd.h>
+
+namespace {
+
+termios ustawienia[liczba_trybow];
+volatile std::sig_atomic_t biezacy = tryb_zwykly;
+// What waits on screen in the present mode; set only with signals blocked.
+const char* volatile wiersz_trybu = nullptr;
+volatile std::size_t dlugosc_wiersza = 0;
+volatile std::sig_atomic_t wznowienia = 0;
+
+// Signals wait while the mode and the terminal may disagree.
+class blokada_sygnalow {
+public:
+    blokada_sygnalow()
+    {
+        sigset_t wszystkie;
+        sigfillset(&wszystkie);
+        sigprocmask(SIG_BLOCK, &wszystkie, &przed_);
+    }
+    ~blokada_sygnalow() { sigprocmask(SIG_SETMASK, &przed_, nullptr); }
+    blokada_sygnalow(const blokada_sygnalow&) = delete;
+    blokada_sygnalow& operator=(const blokada_sygnalow&) = delete;
+
+private:
+    sigset_t przed_;
+};
+
+// A handler leaves errno as it found it.
+class zachowane_errno {
+public:
+    ~zachowane_errno() { errno = errno_; }
+
+private:
+    int errno_ = errno;
+};
+
+bool na_pierwszym_planie() { return tcgetpgrp(STDIN_FILENO) == getpgrp(); }
+
+// The one place that sets the terminal. From the background tcsetattr would
+// stop us with SIGTTOU, or, with that signal blocked, change the shell's modes.
+bool zastosuj(int tryb)
+{
+    if (!na_pierwszym_planie())
+        return false;
+    tcsetattr(STDIN_FILENO, TCSANOW, &ustawienia[tryb]);
+    return true;
+}
+
+void do_zwyklego()
+{
+    if (biezacy != tryb_zwykly)
+        zastosuj(tryb_zwykly);
+}
+
+// Running on after a stop, or after one that did not happen: the present
+// mode once more. True when it was applied.
+bool ponow()
+{
+    wznowienia = wznowienia == SIG_ATOMIC_MAX ? 0 : wznowienia + 1;
+    return biezacy != tryb_zwykly && zastosuj(biezacy);
+}
+
+void pisz(const char* tekst, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t zapisane = write(STDOUT_FILENO, tekst, n);
+        if (zapisane <= 0)
+            return;
+        tekst += zapisane;
+        n -= static_cast<std::size_t>(zapisane);
+    }
+}
+
+void instaluj(int sygnal, void (*obsluga)(int));
+
+// Leaves the terminal as the shell gave it, then lets the signal do what it
+// does by default (it is blocked until the handler returns).
+void koniec_przez_sygnal(int sygnal)
+{
+    do_zwyklego();
+    std::signal(sygnal, SIG_DFL);
+    std::raise(sygnal);
+}
+
+// Stops with the shell's modes on the terminal.
+void zatrzymanie(int sygnal)
+{
+    const zachowane_errno errno_przed;
+    do_zwyklego();
+    std::signal(sygnal, SIG_DFL);
+    sigset_t zestaw;
+    sigemptyset(&zestaw);
+    sigaddset(&zestaw, sygnal);
+    sigprocmask(SIG_UNBLOCK, &zestaw, nullptr);
+    std::raise(sygnal);  // returns after SIGCONT, or at once in an orphaned group
+    instaluj(sygnal, zatrzymanie);
+    ponow();
+}
+
+// However we were stopped (Ctrl-Z, or SIGSTOP, which cannot be caught), the
+// shell has had the terminal; the screen shows its lines, not ours.
+void wznowienie(int)
+{
+    const zachowane_errno errno_przed;
+    if (ponow() && wiersz_trybu != nullptr) {
+        pisz("\r", 1);
+        pisz(wiersz_trybu, dlugosc_wiersza);
+    }
+}
+
+// Every other signal waits while a handler runs, so none sees a half-done one.
+void instaluj(int sygnal, void (*obsluga)(int))
+{
+    struct sigaction stara {};
+    sigaction(sygnal, nullptr, &stara);
+    if (stara.sa_handler == SIG_IGN)
+        return;
+    struct sigaction nowa {};
+    nowa.sa_handler = obsluga;
+    sigfillset(&nowa.sa_mask);
+    sigaction(sygnal, &nowa, nullptr);
+}
+
+}  // namespace
+
+void tryby_start()
+{
+    for (int sygnal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
+        instaluj(sygnal, koniec_przez_sygnal);
+    instaluj(SIGTSTP, zatrzymanie);
+    instaluj(SIGCONT, wznowienie);
+}
+
+void tryb_ustaw(tryb_terminala tryb, termios (*z_zwyklych)(const termios&), const char* wiersz)
+{
+    const blokada_sygnalow blokada;
+    if (biezacy == tryb_zwykly && tcgetattr(STDIN_FILENO, &ustawienia[tryb_zwykly]) != 0)
+        return;
+    ustawienia[tryb] = z_zwyklych(ustawienia[tryb_zwykly]);
+    wiersz_trybu = wiersz;
+    dlugosc_wiersza = wiersz != nullptr ? std::strlen(wiersz) : 0;
+    biezacy = tryb;
+    zastosuj(tryb);
+}
+
+void tryb_zwykly_przywroc()
+{
+    const blokada_sygnalow blokada;
+    do_zwyklego();
+    biezacy = tryb_zwykly;
+    wiersz_trybu = nullptr;
+}
+
+const termios& tryb_zwykly_ustawienia() { return ustawienia[tryb_zwykly]; }
+
+std::sig_atomic_t tryby_wznowienia() { return wznowienia; }

@@ -1,0 +1,35 @@
+// The terminal's modes on POSIX, owned by the program's signal handlers:
+// whatever stops, continues or ends the program, the terminal is left in the
+// right mode. A mode is changed only while the program's process group owns
+// the terminal; a shell puts its own modes back when it takes it.
+#pragma once
+
+#include <csignal>
+#include <termios.h>
+
+// Line mode is the terminal as the shell handed it over; the program applies
+// it only on its way out of another mode. A new mode is one more value here.
+enum tryb_terminala : int { tryb_zwykly, tryb_klawisza, liczba_trybow };
+
+// Installs the handlers; a signal the shell made us ignore stays ignored.
+// Standard input must be a terminal.
+void tryby_start();
+
+// Makes `tryb` the program's mode, with the settings `z_zwyklych` makes from
+// line mode's (read from the terminal now, when leaving line mode).
+// `wiersz`, if not null, is the line on screen that waits in this mode: after
+// the program is continued it is written again (it must outlive the mode).
+void tryb_ustaw(tryb_terminala tryb, termios (*z_zwyklych)(const termios&), const char* wiersz);
+
+// Back to line mode.
+void tryb_zwykly_przywroc();
+
+// Line mode's settings, as last read from the terminal.
+const termios& tryb_zwykly_ustawienia();
+
+// Grows by one each time the program runs on after a stop, or after a stop
+// that did not happen (an orphaned process group ignores Ctrl-Z). By then the
+// handler has applied the present mode again; a mode that draws its own screen
+// (a line editor) compares this with the value it saw and redraws.
+// Safe to read anywhere, in a handler too.
+std::sig_atomic_t tryby_wznowienia();
