@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -128,6 +131,68 @@ INSTANTIATE_TEST_SUITE_P(
                     "Blad: niepoprawna liczba nr 10 w pliku liczby_pierwsze.txt"},
         uszkodzenie{"podwojny_separator", "2,,3,5",
                     "Blad: niepoprawna liczba nr 2 w pliku liczby_pierwsze.txt"}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+// A FILE that gives the first `do_bledu` bytes of `tresc`, then fails to read.
+class plik_z_bledem {
+public:
+    plik_z_bledem(const std::string& tresc, std::size_t do_bledu)
+        : tresc_(tresc), do_bledu_(std::min(do_bledu, tresc.size()))
+    {
+        plik_ = fopencookie(this, "rb", {czytaj, nullptr, nullptr, nullptr});
+    }
+    ~plik_z_bledem() { std::fclose(plik_); }
+    plik_z_bledem(const plik_z_bledem&) = delete;
+    plik_z_bledem& operator=(const plik_z_bledem&) = delete;
+    std::FILE* plik() const { return plik_; }
+
+private:
+    static ssize_t czytaj(void* ja, char* bufor, std::size_t n)
+    {
+        plik_z_bledem& p = *static_cast<plik_z_bledem*>(ja);
+        if (p.poz_ == p.do_bledu_) {
+            errno = EIO;
+            return -1;
+        }
+        n = std::min(n, p.do_bledu_ - p.poz_);
+        std::memcpy(bufor, p.tresc_.data() + p.poz_, n);
+        p.poz_ += n;
+        return static_cast<ssize_t>(n);
+    }
+    const std::string& tresc_;
+    std::size_t do_bledu_;
+    std::size_t poz_ = 0;
+    std::FILE* plik_;
+};
+
+struct blad_odczytu {
+    const char* nazwa;
+    long do_bledu;  // bytes of the real table read before the error; below 0, from its end
+};
+
+void PrintTo(const blad_odczytu& p, std::ostream* os) { *os << p.nazwa; }
+
+class BladOdczytu : public testing::TestWithParam<blad_odczytu> {};
+
+// A read error is not the end of the file: no count is reported for it.
+TEST_P(BladOdczytu, NieJestKrotkaTablica)
+{
+    static const std::string tablica =
+        plik_tablicy_z([](std::size_t, std::int32_t p) { return s(p) + ","; });
+    const long do_bledu = GetParam().do_bledu;
+    const plik_z_bledem plik(tablica, do_bledu >= 0 ? static_cast<std::size_t>(do_bledu)
+                                                    : tablica.size() - static_cast<std::size_t>(-do_bledu));
+    ASSERT_NE(plik.plik(), nullptr);
+    EXPECT_EQ(opis_bledu(wczytaj_tablice(plik.plik())),
+              "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Miejsca, BladOdczytu,
+    testing::Values(blad_odczytu{"od_razu", 0}, blad_odczytu{"po_trzech_liczbach", 6},
+                    blad_odczytu{"w_pierwszym_bloku", 1000},
+                    blad_odczytu{"w_polowie", 800000},
+                    blad_odczytu{"przed_ostatnim_bajtem", -1}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(Tablica, BrakPliku)
