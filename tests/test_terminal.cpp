@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <termios.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -248,10 +246,10 @@ TEST(Terminal, CtrlZBezPowloki)
     sesja_pty s(PROGRAM);
     wpisz_liczbe(s, "1");
     const std::string przed = s.tekst();
-    s.pisz("\x1a");
+    ASSERT_TRUE(s.pisz_i_czekaj_na_odczyt("\x1a"));
     s.pisz("n");
     ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
-    EXPECT_EQ(s.tekst().substr(0, przed.size()), przed);
+    EXPECT_EQ(s.tekst(), przed + "\n\n" + zacheta);
     EXPECT_TRUE(tryb_zwykly(s.tryb()));
     wpisz_liczbe(s, "2");
     zakoncz(s);
@@ -272,10 +270,7 @@ void zatrzymaj_w_bashu(sesja_pty& s)
 void terminal_zdrowy(sesja_pty& s)
 {
     s.pisz("cat\r");
-    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!tryb_zwykly(s.tryb()) && std::chrono::steady_clock::now() < koniec)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(tryb_zwykly(s.tryb()));
+    ASSERT_TRUE(s.czekaj_na_tryb(tryb_zwykly));
     s.pisz("abc\r");
     EXPECT_TRUE(s.czekaj_na("abc\nabc\n"));
     s.pisz("\x04");

@@ -9,10 +9,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <poll.h>
 #include <pty.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -381,12 +383,54 @@ bool sesja_pty::czekaj_na(const std::string& znacznik, int ms)
 
 bool sesja_pty::czekaj_na_klawisz(const std::string& znacznik, int ms)
 {
-    if (!czekaj_na(znacznik, ms))
-        return false;
+    return czekaj_na(znacznik, ms) && czekaj_na_tryb(tryb_klawisza, ms);
+}
+
+bool sesja_pty::czekaj_na_tryb(bool (*warunek)(const termios&), int ms)
+{
     const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
-    while (!tryb_klawisza(tryb())) {
+    while (!warunek(tryb())) {
         if (zegar::now() > koniec) {
-            ADD_FAILURE() << "no key mode after \"" << znacznik << "\"";
+            ADD_FAILURE() << "the terminal's modes did not come";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+namespace {
+
+// How many times the process has gone to sleep so far.
+long uspienia(pid_t pid)
+{
+    std::ifstream stan("/proc/" + std::to_string(pid) + "/status");
+    std::string nazwa;
+    long ile = -1;
+    while (stan >> nazwa)
+        if (nazwa == "voluntary_ctxt_switches:" && stan >> ile)
+            break;
+    return ile;
+}
+
+// The process sleeps in a read of its standard input.
+bool czyta_wejscie(pid_t pid)
+{
+    std::ifstream wywolanie("/proc/" + std::to_string(pid) + "/syscall");
+    std::string numer, fd;
+    return wywolanie >> numer >> fd && numer == std::to_string(SYS_read) && fd == "0x0";
+}
+
+}  // namespace
+
+bool sesja_pty::pisz_i_czekaj_na_odczyt(const std::string& bajty, int ms)
+{
+    const long przed = uspienia(pid_);
+    pisz(bajty);
+    const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
+    while (!(uspienia(pid_) > przed && czyta_wejscie(pid_))) {
+        if (zegar::now() > koniec) {
+            ADD_FAILURE() << "the program did not come back to reading its input";
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

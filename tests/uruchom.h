@@ -86,6 +86,11 @@ public:
     // As czekaj_na, then waits until the terminal is in key mode too: a
     // person's key press after the menu line comes no sooner.
     bool czekaj_na_klawisz(const std::string& znacznik, int ms = 5000);
+    // Waits until the terminal's modes pass `warunek`.
+    bool czekaj_na_tryb(bool (*warunek)(const termios&), int ms = 5000);
+    // Types `bajty` and waits until the program, woken by them, sleeps again
+    // in a read of its standard input: what they made it do is done.
+    bool pisz_i_czekaj_na_odczyt(const std::string& bajty, int ms = 5000);
     // Reads whatever arrives within `ms`.
     void zbieraj(int ms);
     // Everything read, with the terminal's CR LF folded to LF.
