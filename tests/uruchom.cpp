@@ -386,20 +386,21 @@ bool sesja_pty::czekaj_na_klawisz(const std::string& znacznik, int ms)
     return czekaj_na(znacznik, ms) && czekaj_na_tryb(tryb_klawisza, ms);
 }
 
-bool sesja_pty::czekaj_na_tryb(bool (*warunek)(const termios&), int ms)
+namespace {
+
+// Polls `warunek` until it holds, or fails naming `czego` once `ms` pass.
+bool czekaj_az(const std::function<bool()>& warunek, int ms, const char* czego)
 {
     const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
-    while (!warunek(tryb())) {
+    while (!warunek()) {
         if (zegar::now() > koniec) {
-            ADD_FAILURE() << "the terminal's modes did not come";
+            ADD_FAILURE() << "waited in vain for " << czego;
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }
-
-namespace {
 
 // How many times the process has gone to sleep so far.
 long uspienia(pid_t pid)
@@ -423,19 +424,17 @@ bool czyta_wejscie(pid_t pid)
 
 }  // namespace
 
+bool sesja_pty::czekaj_na_tryb(bool (*warunek)(const termios&), int ms)
+{
+    return czekaj_az([&] { return warunek(tryb()); }, ms, "the terminal's modes");
+}
+
 bool sesja_pty::pisz_i_czekaj_na_odczyt(const std::string& bajty, int ms)
 {
     const long przed = uspienia(pid_);
     pisz(bajty);
-    const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
-    while (!(uspienia(pid_) > przed && czyta_wejscie(pid_))) {
-        if (zegar::now() > koniec) {
-            ADD_FAILURE() << "the program did not come back to reading its input";
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return czekaj_az([&] { return uspienia(pid_) > przed && czyta_wejscie(pid_); }, ms,
+                     "the program to read its input again");
 }
 
 void sesja_pty::zbieraj(int ms)
