@@ -45,7 +45,7 @@ set(DZIELNIKI_WINE_ENV
 # The scripted sessions, as on Linux.
 add_test(NAME windows.potok
   COMMAND testy_programu
-    "--gtest_filter=Potok.*:Potok/*:*ZlaTablica*:-Potok.WyjscieWidoczne*:Potok.Zainstalowany*")
+    "--gtest_filter=Potok.*:Potok/*:*ZlaTablica*:*NieZwyklyPlik*:-Potok.WyjscieWidoczne*:Potok.Zainstalowany*")
 set_tests_properties(windows.potok PROPERTIES ENVIRONMENT "${DZIELNIKI_WINE_ENV}" TIMEOUT 600)
 
 add_test(NAME windows.terminal
