@@ -25,6 +25,15 @@ void platforma_start();
 // on after a stop, it is written again. It must outlive key mode.
 void platforma_tryb_klawisza(bool wlaczony, const char* wiersz = nullptr);
 
+// Sets up line editing at the prompt where standard input and output are both
+// a terminal, with the history of this run; false where lines are read as they
+// come (a pipe, a file, or the Windows console, which edits lines itself).
+bool platforma_edytor_start();
+
+// Reads one line in the editor, with `zacheta` shown before it; the line comes
+// without its end. False at the end of input (Ctrl-D on an empty line).
+bool platforma_czytaj_linie(const char* zacheta, std::string& linia);
+
 // Waits for one whole key press. Returns its code when it is a single ASCII
 // character, 0 for any other key (cursor and function keys, Esc, non-ASCII),
 // and -1 when no key can come any more (terminal closed) or the terminal's

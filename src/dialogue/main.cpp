@@ -34,5 +34,6 @@ int main()
     splukiwanie_linii = konsola.ekran;
     if (konsola.klawiatura)
         platforma_start();
+    konsola.edytor = platforma_edytor_start();
     return dialog(std::cin, std::cout, konsola);
 }

@@ -7,6 +7,10 @@ namespace {
 // The next line, with `zacheta` shown before it; false at the end of input.
 bool nowa_linia(wejscie& z, const char* zacheta, std::string& linia)
 {
+    if (z.konsola.edytor) {
+        z.wy.flush();
+        return platforma_czytaj_linie(zacheta, linia);
+    }
     z.wy << zacheta;
     z.wy.flush();
     return static_cast<bool>(std::getline(z.we, linia));

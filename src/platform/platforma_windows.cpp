@@ -77,6 +77,11 @@ void platforma_start() {}
 
 void platforma_tryb_klawisza(bool, const char*) {}
 
+// The console edits and recalls lines itself.
+bool platforma_edytor_start() { return false; }
+
+bool platforma_czytaj_linie(const char*, std::string&) { return false; }
+
 // Ctrl-C ends the program as it does at the number prompt, with nothing
 // more printed: at a key wait _getch takes it as a key, not as a signal.
 // _kbhit tells a cursor key (two codes at once) from a letter coded 0 or 224.

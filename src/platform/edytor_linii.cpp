@@ -1,0 +1,228 @@
+// The line editor at the prompt: libedit's native API, without its own signal
+// handling, so the program's handlers alone own the terminal.
+#include "platforma.h"
+
+#include <cerrno>
+#include <climits>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <histedit.h>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+EditLine* edytor = nullptr;
+HistoryW* historia = nullptr;
+const char* zacheta_teraz = "";
+
+char* zacheta(EditLine*) { return const_cast<char*>(zacheta_teraz); }
+
+// How libedit's mode differs from line mode, as it made the one from the
+// other at start-up: the flags it sets and clears, and the control characters.
+struct roznica_trybow {
+    termios zwykly{};
+    termios edytora{};
+};
+roznica_trybow roznica;
+
+// libedit switches to its mode only after it has written the prompt; set
+// first, no key typed at once can be echoed by the terminal as well.
+termios tryb_edytora_z(const termios& zwykly)
+{
+    termios t = zwykly;
+    const auto przenies = [](tcflag_t& pole, tcflag_t przed, tcflag_t po) {
+        pole = (pole & ~(przed & ~po)) | (po & ~przed);
+    };
+    przenies(t.c_iflag, roznica.zwykly.c_iflag, roznica.edytora.c_iflag);
+    przenies(t.c_oflag, roznica.zwykly.c_oflag, roznica.edytora.c_oflag);
+    przenies(t.c_lflag, roznica.zwykly.c_lflag, roznica.edytora.c_lflag);
+    for (std::size_t i = 0; i < NCCS; ++i)
+        if (roznica.zwykly.c_cc[i] != roznica.edytora.c_cc[i])
+            t.c_cc[i] = roznica.edytora.c_cc[i];
+    return t;
+}
+
+// libedit's mode, read off the terminal once.
+bool poznaj_tryb_edytora(EditLine* el)
+{
+    if (tcgetattr(STDIN_FILENO, &roznica.zwykly) != 0)
+        return false;
+    el_set(el, EL_PREP_TERM, 1);
+    const bool odczytany = tcgetattr(STDIN_FILENO, &roznica.edytora) == 0;
+    el_set(el, EL_PREP_TERM, 0);
+    tcsetattr(STDIN_FILENO, TCSANOW, &roznica.zwykly);
+    return odczytany;
+}
+
+// A signal broke the wait for a key.
+void po_sygnale(EditLine*) {}
+
+// Bytes read past a sequence that did not decode; they are read again first.
+std::string odlozone;
+
+// One byte of the keyboard: 1; 0 at the end of input (end of file, or EIO
+// once the terminal is gone); -1 when a signal came first.
+int bajt(unsigned char& b)
+{
+    if (!odlozone.empty()) {
+        b = static_cast<unsigned char>(odlozone[0]);
+        odlozone.erase(0, 1);
+        return 1;
+    }
+    const ssize_t n = read(STDIN_FILENO, &b, 1);
+    if (n == 1)
+        return 1;
+    return n < 0 && errno == EINTR ? -1 : 0;
+}
+
+// One character in the locale's encoding. A sequence that does not decode
+// stands as U+FFFD, which no number holds; the bytes after its first are read again.
+int znak(EditLine* el, wchar_t* wynik)
+{
+    char bajty[MB_LEN_MAX];
+    std::size_t n = 0;
+    std::mbstate_t stan{};
+    for (;;) {
+        unsigned char b;
+        const int r = bajt(b);
+        if (r < 0) {
+            po_sygnale(el);
+            continue;
+        }
+        if (r == 0)
+            return 0;
+        bajty[n++] = static_cast<char>(b);
+        const std::size_t ile = std::mbrtowc(wynik, &bajty[n - 1], 1, &stan);
+        if (ile == static_cast<std::size_t>(-2) && n < sizeof bajty)
+            continue;
+        if (ile == static_cast<std::size_t>(-1) || ile == static_cast<std::size_t>(-2)) {
+            *wynik = 0xfffd;
+            odlozone.insert(0, bajty + 1, n - 1);
+        }
+        return 1;
+    }
+}
+
+// Ctrl-D: the end of input on an empty line, and nothing written (libedit's
+// own writes "^D"); within a line it deletes the character under the cursor.
+unsigned char ctrl_d(EditLine* el, int)
+{
+    const LineInfoW* linia = el_wline(el);
+    if (linia->buffer == linia->lastchar)
+        return CC_EOF;
+    if (linia->cursor == linia->lastchar)
+        return CC_NORM;
+    el_cursor(el, 1);
+    el_deletestr(el, 1);
+    return CC_REFRESH;
+}
+
+// Every form a terminal sends for Home, End and Delete, whatever terminfo lists.
+void klawisze(EditLine* el)
+{
+    struct wiazanie {
+        const char* klawisz;
+        const char* polecenie;
+    };
+    static const wiazanie wiazania[] = {
+        {"\033[D", "ed-prev-char"},      {"\033OD", "ed-prev-char"},
+        {"\033[C", "ed-next-char"},      {"\033OC", "ed-next-char"},
+        {"\033[A", "ed-prev-history"},   {"\033OA", "ed-prev-history"},
+        {"\033[B", "ed-next-history"},   {"\033OB", "ed-next-history"},
+        {"\033[H", "ed-move-to-beg"},    {"\033OH", "ed-move-to-beg"},
+        {"\033[1~", "ed-move-to-beg"},   {"\033[7~", "ed-move-to-beg"},
+        {"\033[F", "ed-move-to-end"},    {"\033OF", "ed-move-to-end"},
+        {"\033[4~", "ed-move-to-end"},   {"\033[8~", "ed-move-to-end"},
+        {"\033[3~", "ed-delete-next-char"},
+        {"^A", "ed-move-to-beg"},        {"^E", "ed-move-to-end"},
+        {"^K", "ed-kill-line"},          {"^U", "em-kill-line"},
+        {"^W", "ed-delete-prev-word"},   {"^?", "em-delete-prev-char"},
+        {"^H", "em-delete-prev-char"},   {"^D", "dzielniki-ctrl-d"},
+    };
+    el_set(el, EL_ADDFN, "dzielniki-ctrl-d", "end of input on an empty line", ctrl_d);
+    for (const wiazanie& w : wiazania)
+        el_set(el, EL_BIND, w.klawisz, w.polecenie, static_cast<const char*>(nullptr));
+}
+
+// The user's own settings: $EDITRC, else ~/.editrc.
+void ustawienia_uzytkownika(EditLine* el)
+{
+    if (const char* plik = std::getenv("EDITRC")) {
+        el_source(el, plik);
+        return;
+    }
+    if (const char* dom = std::getenv("HOME"))
+        el_source(el, (std::string(dom) + "/.editrc").c_str());
+}
+
+// Only ASCII matters to the number rule; any other character stands as '?'.
+std::string waska(const wchar_t* w, int ile)
+{
+    std::string linia;
+    for (int i = 0; i < ile && w[i] != L'\n'; ++i)
+        linia += w[i] >= 0 && w[i] < 0x80 ? static_cast<char>(w[i]) : '?';
+    return linia;
+}
+
+void do_historii(const wchar_t* w, int ile)
+{
+    std::wstring wpis(w, static_cast<std::size_t>(ile));
+    if (!wpis.empty() && wpis.back() == L'\n')
+        wpis.pop_back();
+    HistEventW zdarzenie;
+    if (!wpis.empty())
+        history_w(historia, &zdarzenie, H_ENTER, wpis.c_str());
+}
+
+}  // namespace
+
+bool platforma_edytor_start()
+{
+    if (isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1)
+        return false;
+    std::setlocale(LC_CTYPE, "");
+    // An unknown TERM is no error worth a word at start-up: libedit then
+    // edits as on a plain terminal.
+    std::FILE* cisza = std::fopen("/dev/null", "w");
+    edytor = el_init("dzielniki", stdin, stdout, cisza != nullptr ? cisza : stderr);
+    if (edytor == nullptr)
+        return false;
+    el_set(edytor, EL_SETFP, 2, stderr);
+    if (cisza != nullptr)
+        std::fclose(cisza);
+    el_set(edytor, EL_SIGNAL, 0);
+    if (!poznaj_tryb_edytora(edytor))
+        return false;
+    el_set(edytor, EL_EDITOR, "emacs");
+    el_set(edytor, EL_PROMPT, zacheta);
+    el_set(edytor, EL_GETCFN, znak);
+    historia = history_winit();
+    HistEventW zdarzenie;
+    history_w(historia, &zdarzenie, H_SETSIZE, 1000);
+    history_w(historia, &zdarzenie, H_SETUNIQUE, 1);
+    el_wset(edytor, EL_HIST, history_w, historia);
+    ustawienia_uzytkownika(edytor);
+    klawisze(edytor);
+    return true;
+}
+
+bool platforma_czytaj_linie(const char* zacheta_linii, std::string& linia)
+{
+    zacheta_teraz = zacheta_linii;
+    int ile = 0;
+    termios zwykly;
+    tcgetattr(STDIN_FILENO, &zwykly);
+    const termios t = tryb_edytora_z(zwykly);
+    tcsetattr(STDIN_FILENO, TCSANOW, &t);
+    const wchar_t* w = el_wgets(edytor, &ile);
+    tcsetattr(STDIN_FILENO, TCSANOW, &zwykly);
+    if (w == nullptr || ile <= 0)
+        return false;
+    linia = waska(w, ile);
+    do_historii(w, ile);
+    return true;
+}
