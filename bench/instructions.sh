@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Prints the program's cost in instructions (callgrind counts them the same on
-# a loaded or an idle machine) and its peak memory.
+# a loaded or an idle machine), piped and on a terminal, and its peak memory.
 # Usage: bench/instructions.sh [BUILD_DIR]   (default: build; a Release build)
 set -euo pipefail
 build=${1:-build}
@@ -23,10 +23,20 @@ instrukcje() {
     sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 
+# The same start-up in a pseudo-terminal (script), where the line editor starts
+# too; the keys typed ahead wait in the terminal until they are read.
+instrukcje_terminal() {
+  printf '1\rkx' | (cd "$build" && TERM=xterm EDITRC=/dev/null script -qec \
+    "valgrind --tool=callgrind --callgrind-out-file=/dev/null '$program'" /dev/null) |
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+
 start=$(instrukcje "$tmp/start")
+terminal=$(instrukcje_terminal)
 sesja=$(instrukcje "$tmp/losowe")
 pamiec=$(cd "$build" && /usr/bin/time -f %M "$program" < "$tmp/losowe" 2>&1 >/dev/null | tail -n 1)
 
 echo "start-up and end (1, k):        $start instructions"
+echo "the same on a terminal:          $terminal instructions"
 echo "each further number ($ile random): $(( (sesja - start) / ile )) instructions"
 echo "peak memory ($ile numbers):       $pamiec KiB"

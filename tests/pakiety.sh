@@ -40,6 +40,7 @@ pole() { dpkg-deb -f "$tmp/pakiety/$deb" "$1"; }
 [ "$(pole Section)" = math ] || blad "Section: $(pole Section)"
 grep -Eq '^.+ <.+@.+>$' <<< "$(pole Maintainer)" || blad "Maintainer: $(pole Maintainer)"
 grep -Eq '^libc6 \(>= [0-9.]+\)' <<< "$(pole Depends)" || blad "Depends: $(pole Depends)"
+grep -Eq '(^|, )libedit2 \(>= [0-9.~+-]+\)(,|$)' <<< "$(pole Depends)" || blad "Depends without libedit2: $(pole Depends)"
 [ "$(pole Description | head -n 1)" = "divisors and prime factors of whole numbers" ] ||
   blad "the summary: $(pole Description | head -n 1)"
 [ "$(pole Description | wc -l)" -gt 3 ] || blad "no extended description"
@@ -57,7 +58,7 @@ tar -xzf "$tmp/pakiety/$tgz" -C "$tmp/tgz"
 sprawdz_program "$tmp/tgz/dzielniki-1.0.0-Linux/bin/dzielniki"
 
 if command -v lintian > /dev/null; then
-  lintian --fail-on error "$tmp/pakiety/$deb" 2> /dev/null || blad "lintian reports errors"
+  lintian --fail-on warning "$tmp/pakiety/$deb" 2> /dev/null || blad "lintian reports errors or warnings"
 else
   echo "lintian is not installed: the .deb was not checked by it"
   [ "$bledy" -eq 0 ] && exit 77

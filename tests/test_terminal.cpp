@@ -36,7 +36,7 @@ TEST(Terminal, DrogaLiczby360BajtPoBajcie)
     s.pisz("n");
     ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
     EXPECT_EQ(s.tekst(), zacheta + "360\n" + raport_360 + "\n\n" + zacheta);
-    EXPECT_TRUE(tryb_zwykly(s.tryb()));
+    EXPECT_TRUE(tryb_edytora(s.tryb()));
     wpisz_liczbe(s, "1");
     zakoncz(s);
     EXPECT_TRUE(s.czekaj_na(menu + "\n\n" + pozegnanie + "\n"));
@@ -384,7 +384,7 @@ TEST(Terminal, SigcontWTrakciePrzelaczaniaTrybu)
     wpisz_liczbe(s, "1");
     s.pisz("n");
     ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
-    EXPECT_TRUE(tryb_zwykly(s.tryb()));
+    EXPECT_TRUE(tryb_edytora(s.tryb()));
     wpisz_liczbe(s, "2");
     zakoncz(s);
 }

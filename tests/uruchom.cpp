@@ -341,6 +341,9 @@ sesja_pty::sesja_pty(const std::string& program, rodzaj_sesji rodzaj)
     pid_ = forkpty(&master_, nullptr, nullptr, &rozmiar);
     if (pid_ == 0) {
         domyslne_sygnaly();
+        // The line editor as on any terminal: no user's settings, a known terminal.
+        setenv("EDITRC", "/dev/null", 1);
+        setenv("TERM", "xterm", 1);
         if (rodzaj == rodzaj_sesji::jak_zadanie)
             powloka(program);
         if (rodzaj == rodzaj_sesji::polecenie_bash) {

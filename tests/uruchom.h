@@ -4,6 +4,7 @@
 #include <string>
 #include <termios.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 struct wynik_procesu {
     std::string wyjscie;
@@ -48,8 +49,19 @@ private:
 // Waits at most `ms` for the process to end; -2 if it is still running.
 int czekaj_na_koniec(pid_t pid, int ms, long* pamiec_kb = nullptr);
 
-// The terminal reads single keys without echo, as at the menu.
-inline bool tryb_klawisza(const termios& t) { return (t.c_lflag & (ICANON | ECHO)) == 0; }
+// The terminal reads single keys without echo, as at the menu; the terminal's
+// own extensions (IEXTEN) stay on, which tells it from the line editor's mode.
+inline bool tryb_klawisza(const termios& t)
+{
+    return (t.c_lflag & (ICANON | ECHO | IEXTEN)) == IEXTEN;
+}
+
+// The line editor's mode at the prompt: single characters, echoed by the
+// editor itself, with the terminal's extensions and its end-of-input key off.
+inline bool tryb_edytora(const termios& t)
+{
+    return (t.c_lflag & (ICANON | ECHO | IEXTEN)) == 0 && t.c_cc[VEOF] == _POSIX_VDISABLE;
+}
 
 // The terminal edits lines and echoes them, as a shell wants it.
 inline bool tryb_zwykly(const termios& t)

@@ -151,7 +151,8 @@ void klawisze(EditLine* el)
 // The user's own settings: $EDITRC, else ~/.editrc.
 void ustawienia_uzytkownika(EditLine* el)
 {
-    if (const char* plik = std::getenv("EDITRC")) {
+    const char* plik = std::getenv("EDITRC");
+    if (plik != nullptr && *plik != '\0') {
         el_source(el, plik);
         return;
     }

@@ -1,0 +1,165 @@
+// The line editor at the prompt, driven through a pseudo-terminal as a person
+// types: edits, history, Ctrl-D, characters, the user's settings.
+#include "katalog.h"
+#include "pomoc.h"
+#include "uruchom.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string lewo = "\x1b[D";
+const std::string prawo = "\x1b[C";
+const std::string gora = "\x1b[A";
+const std::string dol = "\x1b[B";
+const std::string usun = "\x1b[3~";
+
+// Types `klawisze` at a fresh prompt, and checks that the report is on `n`.
+void wpisz_i_sprawdz(sesja_pty& s, const std::string& klawisze, std::int32_t n)
+{
+    s.pisz(klawisze);
+    ASSERT_TRUE(s.czekaj_na_klawisz(menu));
+    EXPECT_TRUE(konczy_sie(s.tekst(), "\n" + raport_wzorcowy(n))) << s.tekst();
+}
+
+void zakoncz(sesja_pty& s)
+{
+    s.pisz("k");
+    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
+    s.pisz("x");
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+}
+
+struct edycja {
+    const char* nazwa;
+    std::string klawisze;
+    std::int32_t liczba;
+};
+
+void PrintTo(const edycja& p, std::ostream* os) { *os << p.nazwa; }
+
+class Edycja : public testing::TestWithParam<edycja> {};
+
+TEST_P(Edycja, DajeZamierzonaLiczbe)
+{
+    sesja_pty s(PROGRAM);
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    wpisz_i_sprawdz(s, GetParam().klawisze, GetParam().liczba);
+    zakoncz(s);
+}
+
+// Home and End in each form a terminal sends them.
+edycja poczatek_i_koniec(const char* nazwa, const std::string& home, const std::string& end)
+{
+    return {nazwa, "12" + home + "3" + end + "4\r", 3124};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Klawisze, Edycja,
+    testing::Values(
+        edycja{"lewo_i_backspace", "3650" + lewo + "\x7f\r", 360},
+        edycja{"backspace_ctrl_h", "3650\x08\r", 365},
+        edycja{"lewo_i_prawo", "13" + lewo + lewo + prawo + "2\r", 123},
+        poczatek_i_koniec("home_end_csi", "\x1b[H", "\x1b[F"),
+        poczatek_i_koniec("home_end_ss3", "\x1bOH", "\x1bOF"),
+        poczatek_i_koniec("home_end_1_4", "\x1b[1~", "\x1b[4~"),
+        poczatek_i_koniec("home_end_7_8", "\x1b[7~", "\x1b[8~"),
+        poczatek_i_koniec("ctrl_a_ctrl_e", "\x01", "\x05"),
+        edycja{"ctrl_a_ctrl_k", "12\x01" "7\x0b\r", 7},
+        edycja{"delete", "123\x01" + usun + "\r", 23},
+        edycja{"ctrl_d_w_linii", "123\x01\x04\r", 23},
+        edycja{"ctrl_d_na_koncu_linii", "12\x04\r", 12},
+        edycja{"ctrl_u", "99\x15" "5\r", 5},
+        edycja{"ctrl_w", "5 99\x17\r", 5}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+// Up goes back through this run's lines, rejected ones too, each adjacent
+// repeat once; Down comes forward again.
+TEST(Edytor, HistoriaTegoUruchomienia)
+{
+    sesja_pty s(PROGRAM);
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    s.pisz("12.5\r");
+    ASSERT_TRUE(s.czekaj_na(nie_liczba + "\n" + zacheta));
+    wpisz_i_sprawdz(s, gora + "\x7f\x7f\r", 12);  // mends the rejected line
+    s.pisz("n");
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    wpisz_i_sprawdz(s, "34\r", 34);
+    s.pisz("n");
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    wpisz_i_sprawdz(s, "34\r", 34);
+    s.pisz("n");
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    wpisz_i_sprawdz(s, gora + gora + gora + dol + "\r", 12);  // 34 once, 12, 12.5, back to 12
+    zakoncz(s);
+}
+
+// An empty Enter moves to a new line and reads again, with no new prompt.
+TEST(Edytor, PustyEnter)
+{
+    sesja_pty s(PROGRAM);
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    s.pisz("\r");
+    ASSERT_TRUE(s.czekaj_na(zacheta + "\n"));
+    s.pisz("  \r5\r");
+    ASSERT_TRUE(s.czekaj_na_klawisz(menu));
+    EXPECT_EQ(s.tekst(), zacheta + "\n  \n5\n" + raport_5);
+    zakoncz(s);
+}
+
+// A character the locale cannot decode is still no digit: 1ą2 is never 12.
+TEST(Edytor, ZnakSpozaAscii)
+{
+    for (const char* jezyk : {"C", "C.UTF-8"}) {
+        SCOPED_TRACE(jezyk);
+        sesja_pty s(std::string("LC_ALL=") + jezyk + " exec '" PROGRAM "'",
+                    rodzaj_sesji::polecenie_bash);
+        ASSERT_TRUE(s.czekaj_na(zacheta));
+        s.pisz("1\xc4\x85" "2\r");
+        ASSERT_TRUE(s.czekaj_na(nie_liczba + "\n" + zacheta));
+        if (std::string(jezyk) == "C.UTF-8") {
+            EXPECT_EQ(s.tekst(), zacheta + "1\xc4\x85" "2\n" + nie_liczba + "\n" + zacheta);
+        }
+        wpisz_i_sprawdz(s, "5\r", 5);
+        zakoncz(s);
+    }
+}
+
+// An unknown terminal: nothing before the prompt, and editing as on a plain one.
+TEST(Edytor, NieznanyTerminal)
+{
+    sesja_pty s("TERM=nieznany-terminal exec '" PROGRAM "' 2>&1", rodzaj_sesji::polecenie_bash);
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    EXPECT_EQ(s.tekst(), zacheta);
+    wpisz_i_sprawdz(s, "13" + lewo + "2\r", 123);
+    zakoncz(s);
+}
+
+// The user's settings come first, the program's keys after them: ^A stays
+// Home and an empty-line Ctrl-D stays clean, even in vi mode.
+TEST(Edytor, UstawieniaUzytkownika)
+{
+    const katalog_tymczasowy dom;
+    zapisz_plik(dom / ".editrc", "bind -v\nbind ^A ed-move-to-end\nbind ^X ed-move-to-beg\n");
+    for (const std::string& zmienne : {"HOME='" + dom.sciezka() + "' ",
+                                      "EDITRC='" + (dom / ".editrc") + "' "}) {
+        SCOPED_TRACE(zmienne);
+        sesja_pty s("unset EDITRC; " + zmienne + "exec '" PROGRAM "'",
+                    rodzaj_sesji::polecenie_bash);
+        ASSERT_TRUE(s.czekaj_na(zacheta));
+        wpisz_i_sprawdz(s, "12\x18" "3\r", 312);  // the user's ^X
+        s.pisz("n");
+        ASSERT_TRUE(s.czekaj_na(zacheta));
+        wpisz_i_sprawdz(s, "12\x01" "3\r", 312);  // the program's ^A
+        s.pisz("n");
+        ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+        const std::string przed = s.tekst();
+        s.pisz("\x04");
+        ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
+        EXPECT_EQ(s.tekst(), przed + "\n\n" + pozegnanie);
+        s.pisz("x");
+        EXPECT_EQ(s.czekaj_na_koniec(), 0);
+    }
+}
+
+}  // namespace
