@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 const std::string lewo = "\x1b[D";
@@ -160,6 +162,72 @@ TEST(Edytor, UstawieniaUzytkownika)
         s.pisz("x");
         EXPECT_EQ(s.czekaj_na_koniec(), 0);
     }
+}
+
+struct sygnal {
+    const char* nazwa;
+    int numer;
+    int status;
+};
+
+void PrintTo(const sygnal& p, std::ostream* os) { *os << p.nazwa; }
+
+class SygnalPrzyZachecie : public testing::TestWithParam<sygnal> {};
+
+// A signal at a half-typed line ends the program and leaves the shell's modes.
+TEST_P(SygnalPrzyZachecie, PrzywracaTerminal)
+{
+    sesja_pty s(PROGRAM);
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    s.pisz("12");
+    ASSERT_TRUE(s.czekaj_na(zacheta + "12"));
+    ASSERT_TRUE(tryb_edytora(s.tryb()));
+    kill(s.pid(), GetParam().numer);
+    EXPECT_EQ(s.czekaj_na_koniec(), GetParam().status);
+    EXPECT_TRUE(tryb_zwykly(s.tryb()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sygnaly, SygnalPrzyZachecie,
+                         testing::Values(sygnal{"sigint", SIGINT, 130},
+                                         sygnal{"sigterm", SIGTERM, 143},
+                                         sygnal{"sighup", SIGHUP, 129}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+// Ctrl-Z hands the shell its modes; after fg the prompt is back with what was typed.
+TEST(Edytor, CtrlZIFgWPolowieLinii)
+{
+    sesja_pty s(PROGRAM, rodzaj_sesji::jak_zadanie);
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    s.pisz("12");
+    ASSERT_TRUE(s.czekaj_na(zacheta + "12"));
+    s.pisz("\x1a");
+    ASSERT_TRUE(s.czekaj_na("[zatrzymany]\n"));
+    EXPECT_TRUE(tryb_zwykly(s.tryb()));
+    s.pisz("fg\r");
+    ASSERT_TRUE(s.czekaj_na("fg\n" + zacheta + "12"));
+    EXPECT_TRUE(tryb_edytora(s.tryb()));
+    wpisz_i_sprawdz(s, "3\r", 123);
+    zakoncz(s);
+}
+
+// kill %1 of a job stopped at the prompt: it ends at once (it must not touch
+// the terminal from the background) and the shell's modes stay.
+TEST(Edytor, KillZatrzymanegoZadania)
+{
+    sesja_pty s("set -m; '" PROGRAM "'; echo '[stoi]'; read; kill %1; wait %1; "
+                "echo \"[status $?]\"",
+                rodzaj_sesji::polecenie_bash);
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    s.pisz("12");
+    ASSERT_TRUE(s.czekaj_na(zacheta + "12"));
+    s.pisz("\x1a");
+    ASSERT_TRUE(s.czekaj_na("[stoi]\n"));
+    const termios powloki = s.tryb();
+    EXPECT_TRUE(tryb_zwykly(powloki));
+    s.pisz("\r");
+    ASSERT_TRUE(s.czekaj_na("[status 143]\n"));
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+    EXPECT_EQ(s.tryb().c_lflag, powloki.c_lflag);
 }
 
 }  // namespace
