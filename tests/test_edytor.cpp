@@ -210,12 +210,27 @@ TEST(Edytor, CtrlZIFgWPolowieLinii)
     zakoncz(s);
 }
 
+// Alone in its session the program is not stopped by Ctrl-Z: the line stays.
+TEST(Edytor, CtrlZBezPowloki)
+{
+    sesja_pty s(PROGRAM);
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    s.pisz("12");
+    ASSERT_TRUE(s.czekaj_na(zacheta + "12"));
+    s.pisz("\x1a");
+    s.pisz("3\r");
+    ASSERT_TRUE(s.czekaj_na_klawisz(menu));
+    EXPECT_TRUE(konczy_sie(s.tekst(), "3\n" + raport_wzorcowy(123))) << s.tekst();
+    zakoncz(s);
+}
+
 // kill %1 of a job stopped at the prompt: it ends at once (it must not touch
 // the terminal from the background) and the shell's modes stay.
 TEST(Edytor, KillZatrzymanegoZadania)
 {
-    sesja_pty s("set -m; '" PROGRAM "'; echo '[stoi]'; read; kill %1; wait %1; "
-                "echo \"[status $?]\"",
+    // wait answers 148 at once while the job is still stopped.
+    sesja_pty s("set -m; '" PROGRAM "'; echo '[stoi]'; read; kill %1; s=148; "
+                "while [ $s = 148 ]; do wait %1; s=$?; done; echo \"[status $s]\"",
                 rodzaj_sesji::polecenie_bash);
     ASSERT_TRUE(s.czekaj_na(zacheta));
     s.pisz("12");
