@@ -204,7 +204,7 @@ TEST(Edytor, CtrlZIFgWPolowieLinii)
     ASSERT_TRUE(s.czekaj_na("[zatrzymany]\n"));
     EXPECT_TRUE(tryb_zwykly(s.tryb()));
     s.pisz("fg\r");
-    ASSERT_TRUE(s.czekaj_na("fg\n" + zacheta + "12"));
+    ASSERT_TRUE(s.czekaj_na("fg\n\r" + zacheta + "12"));
     EXPECT_TRUE(tryb_edytora(s.tryb()));
     wpisz_i_sprawdz(s, "3\r", 123);
     zakoncz(s);
@@ -217,10 +217,11 @@ TEST(Edytor, CtrlZBezPowloki)
     ASSERT_TRUE(s.czekaj_na(zacheta));
     s.pisz("12");
     ASSERT_TRUE(s.czekaj_na(zacheta + "12"));
-    s.pisz("\x1a");
+    ASSERT_TRUE(s.pisz_i_czekaj_na_odczyt("\x1a"));
     s.pisz("3\r");
     ASSERT_TRUE(s.czekaj_na_klawisz(menu));
-    EXPECT_TRUE(konczy_sie(s.tekst(), "3\n" + raport_wzorcowy(123))) << s.tekst();
+    // Drawn again from the line's start, as it was.
+    EXPECT_EQ(s.tekst(), zacheta + "12\r" + zacheta + "123\n" + raport_wzorcowy(123));
     zakoncz(s);
 }
 

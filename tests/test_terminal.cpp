@@ -250,7 +250,7 @@ TEST(Terminal, CtrlZBezPowloki)
     s.pisz("n");
     ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
     EXPECT_EQ(s.tekst(), przed + "\n\n" + zacheta);
-    EXPECT_TRUE(tryb_zwykly(s.tryb()));
+    EXPECT_TRUE(tryb_edytora(s.tryb()));
     wpisz_liczbe(s, "2");
     zakoncz(s);
 }

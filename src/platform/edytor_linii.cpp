@@ -2,6 +2,8 @@
 // handling, so the program's handlers alone own the terminal.
 #include "platforma.h"
 
+#include "tryby_terminala.h"
+
 #include <cerrno>
 #include <climits>
 #include <clocale>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <histedit.h>
+#include <signal.h>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -46,20 +49,33 @@ termios tryb_edytora_z(const termios& zwykly)
     return t;
 }
 
-// libedit's mode, read off the terminal once.
-bool poznaj_tryb_edytora(EditLine* el)
+// libedit's mode, read off the terminal from line mode `zwykly`.
+bool poznaj_tryb_edytora(EditLine* el, const termios& zwykly)
 {
-    if (tcgetattr(STDIN_FILENO, &roznica.zwykly) != 0)
-        return false;
+    roznica.zwykly = zwykly;
     el_set(el, EL_PREP_TERM, 1);
     const bool odczytany = tcgetattr(STDIN_FILENO, &roznica.edytora) == 0;
     el_set(el, EL_PREP_TERM, 0);
-    tcsetattr(STDIN_FILENO, TCSANOW, &roznica.zwykly);
     return odczytany;
 }
 
-// A signal broke the wait for a key.
-void po_sygnale(EditLine*) {}
+// The program ran on after a stop (or one that did not happen) since the
+// screen was last drawn: the shell has had the terminal and the screen.
+std::sig_atomic_t widziane_wznowienia = 0;
+
+// Back in the foreground, the editor's mode again and the line redrawn.
+void po_sygnale(EditLine* el)
+{
+    const std::sig_atomic_t wznowienia = tryby_wznowienia();
+    if (wznowienia == widziane_wznowienia || tcgetpgrp(STDIN_FILENO) != getpgrp())
+        return;
+    widziane_wznowienia = wznowienia;
+    tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
+    // libedit draws from the line's start; after a stop that did not happen
+    // the cursor is still where typing left it.
+    std::fputc('\r', stdout);
+    el_set(el, EL_REFRESH);
+}
 
 // Bytes read past a sequence that did not decode; they are read again first.
 std::string odlozone;
@@ -87,12 +103,11 @@ int znak(EditLine* el, wchar_t* wynik)
     std::size_t n = 0;
     std::mbstate_t stan{};
     for (;;) {
+        po_sygnale(el);
         unsigned char b;
         const int r = bajt(b);
-        if (r < 0) {
-            po_sygnale(el);
+        if (r < 0)
             continue;
-        }
         if (r == 0)
             return 0;
         bajty[n++] = static_cast<char>(b);
@@ -179,25 +194,20 @@ void do_historii(const wchar_t* w, int ile)
         history_w(historia, &zdarzenie, H_ENTER, wpis.c_str());
 }
 
-}  // namespace
-
-bool platforma_edytor_start()
+// libedit with the program's settings; libedit sets the terminal meanwhile.
+bool utworz_edytor()
 {
-    if (isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1)
-        return false;
-    std::setlocale(LC_CTYPE, "");
     // An unknown TERM is no error worth a word at start-up: libedit then
     // edits as on a plain terminal.
     std::FILE* cisza = std::fopen("/dev/null", "w");
     edytor = el_init("dzielniki", stdin, stdout, cisza != nullptr ? cisza : stderr);
+    if (cisza != nullptr) {
+        el_set(edytor, EL_SETFP, 2, stderr);
+        std::fclose(cisza);
+    }
     if (edytor == nullptr)
         return false;
-    el_set(edytor, EL_SETFP, 2, stderr);
-    if (cisza != nullptr)
-        std::fclose(cisza);
     el_set(edytor, EL_SIGNAL, 0);
-    if (!poznaj_tryb_edytora(edytor))
-        return false;
     el_set(edytor, EL_EDITOR, "emacs");
     el_set(edytor, EL_PROMPT, zacheta);
     el_set(edytor, EL_GETCFN, znak);
@@ -208,19 +218,44 @@ bool platforma_edytor_start()
     el_wset(edytor, EL_HIST, history_w, historia);
     ustawienia_uzytkownika(edytor);
     klawisze(edytor);
+    // libedit puts its own line mode back when a line is done; without echo
+    // there, what is typed ahead meanwhile is echoed once, by the editor.
+    el_set(edytor, EL_SETTY, "-x", "-icanon", "-echo", "-iexten", static_cast<const char*>(nullptr));
     return true;
+}
+
+}  // namespace
+
+bool platforma_edytor_start()
+{
+    if (isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1)
+        return false;
+    std::setlocale(LC_CTYPE, "");
+    // The handlers know nothing of libedit's changes: signals wait until line
+    // mode is back. From the background, SIGTTOU still stops us first.
+    sigset_t sygnaly, przed;
+    sigfillset(&sygnaly);
+    sigdelset(&sygnaly, SIGTTOU);
+    sigdelset(&sygnaly, SIGTTIN);
+    sigprocmask(SIG_BLOCK, &sygnaly, &przed);
+    termios zwykly;
+    bool gotowy = tcgetattr(STDIN_FILENO, &zwykly) == 0;
+    if (gotowy) {
+        gotowy = utworz_edytor() && poznaj_tryb_edytora(edytor, zwykly);
+        tcsetattr(STDIN_FILENO, TCSANOW, &zwykly);
+    }
+    sigprocmask(SIG_SETMASK, &przed, nullptr);
+    return gotowy;
 }
 
 bool platforma_czytaj_linie(const char* zacheta_linii, std::string& linia)
 {
     zacheta_teraz = zacheta_linii;
     int ile = 0;
-    termios zwykly;
-    tcgetattr(STDIN_FILENO, &zwykly);
-    const termios t = tryb_edytora_z(zwykly);
-    tcsetattr(STDIN_FILENO, TCSANOW, &t);
+    widziane_wznowienia = tryby_wznowienia();
+    tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
     const wchar_t* w = el_wgets(edytor, &ile);
-    tcsetattr(STDIN_FILENO, TCSANOW, &zwykly);
+    tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
     if (w == nullptr || ile <= 0)
         return false;
     linia = waska(w, ile);

@@ -9,7 +9,8 @@
 
 // Line mode is the terminal as the shell handed it over; the program applies
 // it only on its way out of another mode. A new mode is one more value here.
-enum tryb_terminala : int { tryb_zwykly, tryb_klawisza, liczba_trybow };
+// The line editor's mode is the editor's own: it writes what is typed.
+enum tryb_terminala : int { tryb_zwykly, tryb_klawisza, tryb_edytora, liczba_trybow };
 
 // Installs the handlers; a signal the shell made us ignore stays ignored.
 // Standard input must be a terminal.
