@@ -40,7 +40,8 @@ ExternalProject_Add(dzielniki_windows
 
 set(DZIELNIKI_WINE_ENV
     WINEPREFIX=${DZIELNIKI_WINEPREFIX} WINEDEBUG=-all
-    DZIELNIKI_WINE=${DZIELNIKI_WINE} DZIELNIKI_EXE=${DZIELNIKI_EXE})
+    DZIELNIKI_WINE=${DZIELNIKI_WINE} DZIELNIKI_EXE=${DZIELNIKI_EXE}
+    TMPDIR=${DZIELNIKI_TESTY_TMP})
 
 # The scripted sessions, as on Linux.
 add_test(NAME windows.potok
@@ -49,7 +50,8 @@ add_test(NAME windows.potok
 set_tests_properties(windows.potok PROPERTIES ENVIRONMENT "${DZIELNIKI_WINE_ENV}" TIMEOUT 600)
 
 add_test(NAME windows.terminal
-  COMMAND ${PROJECT_SOURCE_DIR}/tests/wine_terminal.sh ${DZIELNIKI_EXE} ${DZIELNIKI_WINEPREFIX})
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/wine_terminal.sh ${DZIELNIKI_EXE} ${DZIELNIKI_WINEPREFIX}
+          ${CMAKE_BINARY_DIR})
 set_tests_properties(windows.terminal PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
 
 # The download: the zip, unpacked and run as a Windows user would.

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # A configure without options must work where GoogleTest is missing: it is
 # hidden here, and the program is built and run.
-# Usage: bez_gtest.sh SOURCE_DIR CMAKE
+# Usage: bez_gtest.sh SOURCE_DIR CMAKE BUILD_DIR (the new build goes under it)
 set -eu
 zrodla=$1
 cmake=$2
-tmp=$(mktemp -d)
+tmp=$(mktemp -d -p "$3" bez-gtest-XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 "$cmake" -S "$zrodla" -B "$tmp" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=TRUE > "$tmp/konfiguracja.log" 2>&1 ||
   { cat "$tmp/konfiguracja.log"; echo "FAILED: configure"; exit 1; }

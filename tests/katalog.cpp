@@ -1,5 +1,7 @@
 #include "katalog.h"
 
+#include "uruchom.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,7 @@
 // Under the build folder, so that not even a test that crashes leaves them in /tmp.
 katalog_tymczasowy::katalog_tymczasowy()
 {
-    const std::string baza = BUILD_DIR "/testy-tmp";
+    const std::string baza = TESTY_TMP;
     std::error_code blad;
     std::filesystem::create_directories(baza, blad);
     std::string wzor = baza + "/katalog-XXXXXX";
@@ -32,4 +34,15 @@ void zapisz_plik(const std::string& sciezka, const std::string& tresc)
 {
     std::ofstream plik(sciezka, std::ios::binary);
     plik << tresc;
+}
+
+std::string kopia_programu(const katalog_tymczasowy& katalog)
+{
+    const std::string program = badany_program();
+    const std::string sciezka = katalog / program.substr(program.rfind('/') + 1);
+    std::error_code blad;
+    EXPECT_TRUE(std::filesystem::copy_file(program, sciezka, blad)) << blad.message();
+    std::filesystem::permissions(sciezka, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add, blad);
+    return sciezka;
 }

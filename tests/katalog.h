@@ -18,3 +18,6 @@ private:
 };
 
 void zapisz_plik(const std::string& sciezka, const std::string& tresc);
+
+// A copy of the program under test in `katalog`, away from the generated table.
+std::string kopia_programu(const katalog_tymczasowy& katalog);

@@ -1,6 +1,8 @@
-# Sourced by the package tests: a temporary folder, failures counted rather
-# than fatal, the packages made, and the report on 360 checked.
-tmp=$(mktemp -d)
+# Sourced by the package tests, with the build folder in $build: a temporary
+# folder under it (the tools' own temporary files too), failures counted
+# rather than fatal, the packages made, and the report on 360 checked.
+tmp=$(mktemp -d -p "$build" pakiety-XXXXXX)
+export TMPDIR=$tmp
 trap 'rm -rf "$tmp"' EXIT
 bledy=0
 blad() {

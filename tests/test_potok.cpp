@@ -63,15 +63,6 @@ TEST(Potok, WyjscieWidoczneZanimProgramCzeka)
     EXPECT_EQ(s.czekaj_na_koniec(), 0);
 }
 
-// A copy of the program in a folder of its own, away from the generated table.
-std::string program_bez_tablicy(const katalog_tymczasowy& katalog)
-{
-    const std::string program = badany_program();
-    const std::string sciezka = katalog / program.substr(program.rfind('/') + 1);
-    EXPECT_EQ(std::system(("cp '" + program + "' '" + sciezka + "'").c_str()), 0);
-    return sciezka;
-}
-
 struct zla_tablica {
     const char* nazwa;
     const char* tresc;  // nullptr: no file at all
@@ -88,7 +79,7 @@ TEST_P(ZlaTablica, KonczyProgramZKomunikatem)
     const katalog_tymczasowy roboczy, programu;
     if (GetParam().tresc != nullptr)
         zapisz_plik(roboczy / "liczby_pierwsze.txt", GetParam().tresc);
-    const wynik_procesu w = uruchom(program_bez_tablicy(programu), "12\nk\n", roboczy.sciezka());
+    const wynik_procesu w = uruchom(kopia_programu(programu), "12\nk\n", roboczy.sciezka());
     EXPECT_EQ(w.wyjscie, "");
     EXPECT_EQ(w.bledy, std::string(GetParam().komunikat) + "\n");
     EXPECT_EQ(w.status, 1);
@@ -142,7 +133,7 @@ TEST_P(NieZwyklyPlik, PomijanyJakBrakujacy)
     EXPECT_EQ(obok.wyjscie, zacheta + raport_12 + zakonczenie);
     EXPECT_EQ(obok.bledy, "");
     EXPECT_EQ(obok.status, 0);
-    const wynik_procesu sam = uruchom(program_bez_tablicy(programu), "12\nk", roboczy.sciezka());
+    const wynik_procesu sam = uruchom(kopia_programu(programu), "12\nk", roboczy.sciezka());
     EXPECT_EQ(sam.wyjscie, "");
     EXPECT_EQ(sam.bledy, "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt\n");
     EXPECT_EQ(sam.status, 1);

@@ -1,3 +1,4 @@
+#include "katalog.h"
 #include "pomoc.h"
 #include "uruchom.h"
 
@@ -75,26 +76,49 @@ INSTANTIATE_TEST_SUITE_P(
                     klawisz{"k", "\n\n" + pozegnanie}, klawisz{"K", "\n\n" + pozegnanie}),
     [](const auto& info) { return std::string(info.param.kod) + (info.index % 2 ? "_duze" : ""); });
 
-// Letters, cursor and function keys, non-ASCII characters, control keys
-// and Esc wait on.
-TEST(Terminal, PomijaInneKlawisze)
+struct inny_klawisz {
+    const char* nazwa;
+    std::string bajty;
+    bool pauza = false;  // N comes once the program waits for the next key
+};
+
+void PrintTo(const inny_klawisz& p, std::ostream* os) { *os << p.nazwa; }
+
+class InnyKlawisz : public testing::TestWithParam<inny_klawisz> {};
+
+// Any other key at the menu is taken whole and changes nothing: N typed right
+// after it works. Most keys here end in n, c or k, so a key taken only in part shows.
+TEST_P(InnyKlawisz, PomijanyCaly)
 {
     sesja_pty s(PROGRAM);
     wpisz_liczbe(s, "1");
     const std::string przed = s.tekst();
-    for (const std::string k : {"x", "\x1b[C", "\x1bOA", "\x1b[15~", "\x1b[1;5C", "\xc5\x82", "\r",
-                                "\x7f"})
-        s.pisz(k);
-    s.pisz(std::string(1, '\0'));  // Ctrl-Space: a key, not the end of input
-    s.zbieraj(200);
-    s.pisz("\x1b");  // a lone Esc; the key after it still counts
-    s.zbieraj(200);
-    EXPECT_EQ(s.tekst(), przed);
-    EXPECT_EQ(czekaj_na_koniec(s.pid(), 0), -2);
-    s.pisz("n");
+    if (GetParam().pauza) {
+        ASSERT_TRUE(s.pisz_i_czekaj_na_odczyt(GetParam().bajty));
+        EXPECT_EQ(s.tekst(), przed);
+        s.pisz("n");
+    } else {
+        s.pisz(GetParam().bajty + "n");
+    }
     ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
     EXPECT_EQ(s.tekst(), przed + "\n\n" + zacheta);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Klawisze, InnyKlawisz,
+    testing::Values(
+        inny_klawisz{"litera", "x"}, inny_klawisz{"strzalka_w_prawo", "\x1b[C"},
+        inny_klawisz{"strzalka_ss3", "\x1bOC"}, inny_klawisz{"f3_konsoli_linuksa", "\x1b[[C"},
+        inny_klawisz{"ctrl_strzalka", "\x1b[1;5C"}, inny_klawisz{"f5", "\x1b[15~"},
+        inny_klawisz{"alt_n", "\x1bn"}, inny_klawisz{"alt_k", "\x1bk"},
+        inny_klawisz{"csi_z_pytajnikiem", "\x1b[?1;2c"},
+        inny_klawisz{"csi_ze_spacja", "\x1b[1 q"}, inny_klawisz{"csi_ze_spacja_i_k", "\x1b[1 k"},
+        inny_klawisz{"litera_utf8", "\xc5\x82"}, inny_klawisz{"znak_utf8_3_bajty", "\xe2\x82\xac"},
+        inny_klawisz{"zablakany_bajt_utf8", "\x80"}, inny_klawisz{"enter", "\r"},
+        inny_klawisz{"backspace", "\x7f"},
+        inny_klawisz{"ctrl_spacja", std::string(1, '\0')},  // a key, not the end of input
+        inny_klawisz{"sam_esc", "\x1b", true}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
 
 // The rest of the typed line waits for the next prompt; the key comes from the keyboard.
 TEST(Terminal, DwieLiczbyWJednejLinii)
@@ -107,29 +131,36 @@ TEST(Terminal, DwieLiczbyWJednejLinii)
     zakoncz(s);
 }
 
+class KlawiszPozegnania : public testing::TestWithParam<inny_klawisz> {};
+
 // Any key ends the farewell, and a key of several bytes leaves none for the shell.
-TEST(Terminal, KlawiszPozegnaniaZabieraWszystkieBajty)
+TEST_P(KlawiszPozegnania, ZabieraWszystkieBajty)
 {
-    for (const char* k : {"\x1b[A", "\xc5\x82", "\x1b", "\r"}) {
-        sesja_pty s(PROGRAM);
-        const int terminal = open(s.nazwa_terminala().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        ASSERT_GE(terminal, 0);
-        wpisz_liczbe(s, "1");
-        s.pisz("k");
-        ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
-        s.pisz(k);
-        EXPECT_EQ(s.czekaj_na_koniec(), 0);
-        EXPECT_TRUE(s.czekaj_na(pozegnanie + "\n"));
-        termios t{};
-        tcgetattr(terminal, &t);
-        EXPECT_TRUE(tryb_zwykly(t));
-        cfmakeraw(&t);
-        tcsetattr(terminal, TCSANOW, &t);
-        char reszta[16];
-        EXPECT_LE(read(terminal, reszta, sizeof reszta), 0) << "left behind after " << k;
-        close(terminal);
-    }
+    sesja_pty s(PROGRAM);
+    const int terminal = open(s.nazwa_terminala().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(terminal, 0);
+    wpisz_liczbe(s, "1");
+    s.pisz("k");
+    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
+    s.pisz(GetParam().bajty);
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+    EXPECT_TRUE(s.czekaj_na(pozegnanie + "\n"));
+    termios t{};
+    tcgetattr(terminal, &t);
+    EXPECT_TRUE(tryb_zwykly(t));
+    cfmakeraw(&t);
+    tcsetattr(terminal, TCSANOW, &t);
+    char reszta[16];
+    EXPECT_LE(read(terminal, reszta, sizeof reszta), 0);
+    close(terminal);
 }
+
+INSTANTIATE_TEST_SUITE_P(Klawisze, KlawiszPozegnania,
+                         testing::Values(inny_klawisz{"strzalka", "\x1b[A"},
+                                         inny_klawisz{"litera_utf8", "\xc5\x82"},
+                                         inny_klawisz{"sam_esc", "\x1b"},
+                                         inny_klawisz{"enter", "\r"}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(Terminal, KoniecWejsciaPrzyZachecie)
 {
@@ -170,6 +201,7 @@ TEST_P(Sygnal, PrzywracaTerminal)
 
 INSTANTIATE_TEST_SUITE_P(Sygnaly, Sygnal,
                          testing::Values(sygnal{"ctrl_c", "\x03", 0, 130},
+                                         sygnal{"ctrl_backslash", "\x1c", 0, 131},
                                          sygnal{"sigterm", nullptr, SIGTERM, 143},
                                          sygnal{"sighup", nullptr, SIGHUP, 129},
                                          sygnal{"sigpipe", nullptr, SIGPIPE, 141}),
@@ -184,17 +216,20 @@ TEST(Terminal, CtrlCPrzyZachecie)
     EXPECT_TRUE(tryb_zwykly(s.tryb()));
 }
 
-// Ctrl-Z hands the shell a normal terminal; after fg the menu waits, unechoed.
+// Ctrl-Z hands the shell a normal terminal; after fg the menu waits,
+// unechoed. The same again: the handler is back in place after the first.
 TEST(Terminal, CtrlZIFg)
 {
     sesja_pty s(PROGRAM, rodzaj_sesji::jak_zadanie);
     wpisz_liczbe(s, "1");
-    s.pisz("\x1a");
-    ASSERT_TRUE(s.czekaj_na("[zatrzymany]\n"));
-    EXPECT_TRUE(tryb_zwykly(s.tryb()));
-    s.pisz("fg\r");
-    s.zbieraj(300);
-    EXPECT_TRUE(tryb_klawisza(s.tryb()));
+    for (int raz = 1; raz <= 2; ++raz) {
+        SCOPED_TRACE(raz);
+        s.pisz("\x1a");
+        ASSERT_TRUE(s.czekaj_na("[zatrzymany]\n"));
+        EXPECT_TRUE(tryb_zwykly(s.tryb()));
+        s.pisz("fg\r");
+        ASSERT_TRUE(s.czekaj_na_tryb(tryb_klawisza));
+    }
     s.pisz("n");
     ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
     s.pisz("2\r");
@@ -390,14 +425,15 @@ TEST(Terminal, SigcontWTrakciePrzelaczaniaTrybu)
 }
 
 // As under nohup: a signal ignored at start stays ignored, in key mode too.
+// The signal is pending before N is typed, so it comes first.
 TEST(Terminal, ZignorowanySygnalZostajeZignorowany)
 {
     sesja_pty s("trap '' HUP; exec '" PROGRAM "'", rodzaj_sesji::polecenie_bash);
     wpisz_liczbe(s, "1");
     kill(s.pid(), SIGHUP);
-    s.zbieraj(200);
-    EXPECT_EQ(czekaj_na_koniec(s.pid(), 0), -2);
-    EXPECT_TRUE(tryb_klawisza(s.tryb()));
+    s.pisz("n");
+    ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+    wpisz_liczbe(s, "2");
     zakoncz(s);
 }
 
@@ -427,13 +463,46 @@ INSTANTIATE_TEST_SUITE_P(Miejsca, CzytelnikKonczyWczesnie,
                                          czytelnik{"przy_pozegnaniu", "\x04"}),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
-// Closing the terminal while a key is awaited ends the program at once.
-TEST(Terminal, ZamkniecieTerminala)
+struct zamkniecie {
+    const char* nazwa;
+    const char* polecenie;
+    int status;
+};
+
+void PrintTo(const zamkniecie& p, std::ostream* os) { *os << p.nazwa; }
+
+class ZamkniecieTerminala : public testing::TestWithParam<zamkniecie> {};
+
+// Closing the terminal while a key is awaited ends the program at once: the
+// hang-up kills it, or, with SIGHUP ignored, it finds no more keys and ends
+// normally rather than waiting (or spinning) on a dead terminal.
+TEST_P(ZamkniecieTerminala, KonczyProgram)
 {
-    sesja_pty s(PROGRAM);
+    sesja_pty s(GetParam().polecenie, rodzaj_sesji::polecenie_bash);
     wpisz_liczbe(s, "1");
     s.zamknij();
-    EXPECT_NE(s.czekaj_na_koniec(1000), -2);
+    EXPECT_EQ(s.czekaj_na_koniec(1000), GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sposoby, ZamkniecieTerminala,
+    testing::Values(zamkniecie{"sighup", "exec '" PROGRAM "'", 128 + SIGHUP},
+                    zamkniecie{"sighup_zignorowany", "trap '' HUP; exec '" PROGRAM "'", 0}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+// Without its table the program says so in one line and ends with status 1,
+// without waiting for a key: a terminal window stays open by itself.
+TEST(Terminal, BladStartuBezCzekania)
+{
+    const katalog_tymczasowy katalog;
+    const std::string program = kopia_programu(katalog);
+    sesja_pty s("cd '" + katalog.sciezka() + "' && exec '" + program + "'",
+                rodzaj_sesji::polecenie_bash);
+    const std::string blad = "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt\n";
+    EXPECT_EQ(s.czekaj_na_koniec(), 1);
+    EXPECT_TRUE(s.czekaj_na(blad));
+    EXPECT_EQ(s.tekst(), blad);
+    EXPECT_TRUE(tryb_zwykly(s.tryb()));
 }
 
 }  // namespace

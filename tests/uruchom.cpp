@@ -147,7 +147,9 @@ bool dopisz(int fd, std::string& odczytane, int ms)
 }
 
 // Reads `fd` into `odczytane` until `gotowe` holds; false if `ms` pass first.
-bool czytaj_az(int fd, std::string& odczytane, const std::function<bool()>& gotowe, int ms)
+// `gotowe` is looked at after each read, and every `co_ms` when nothing comes.
+bool czytaj_az(int fd, std::string& odczytane, const std::function<bool()>& gotowe, int ms,
+               int co_ms = -1)
 {
     const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
     for (;;) {
@@ -155,9 +157,32 @@ bool czytaj_az(int fd, std::string& odczytane, const std::function<bool()>& goto
             return true;
         const auto zostalo =
             std::chrono::duration_cast<std::chrono::milliseconds>(koniec - zegar::now()).count();
-        if (zostalo <= 0 || (!dopisz(fd, odczytane, static_cast<int>(zostalo)) && zegar::now() >= koniec))
+        if (zostalo <= 0)
+            return false;
+        const int limit = static_cast<int>(co_ms >= 0 && co_ms < zostalo ? co_ms : zostalo);
+        if (!dopisz(fd, odczytane, limit) && zegar::now() >= koniec)
             return false;
     }
+}
+
+// How many times the process has gone to sleep so far (Linux's /proc tells).
+long uspienia(pid_t pid)
+{
+    std::ifstream stan("/proc/" + std::to_string(pid) + "/status");
+    std::string nazwa;
+    long ile = -1;
+    while (stan >> nazwa)
+        if (nazwa == "voluntary_ctxt_switches:" && stan >> ile)
+            break;
+    return ile;
+}
+
+// The process sleeps in a read of its standard input.
+bool czyta_wejscie(pid_t pid)
+{
+    std::ifstream wywolanie("/proc/" + std::to_string(pid) + "/syscall");
+    std::string numer, fd;
+    return wywolanie >> numer >> fd && numer == std::to_string(SYS_read) && fd == "0x0";
 }
 
 // Waits at most `ms` for the process to end, reading `fd` (if open) meanwhile,
@@ -389,63 +414,23 @@ bool sesja_pty::czekaj_na_klawisz(const std::string& znacznik, int ms)
     return czekaj_na(znacznik, ms) && czekaj_na_tryb(tryb_klawisza, ms);
 }
 
-namespace {
-
-// Polls `warunek` until it holds, or fails naming `czego` once `ms` pass.
-bool czekaj_az(const std::function<bool()>& warunek, int ms, const char* czego)
-{
-    const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
-    while (!warunek()) {
-        if (zegar::now() > koniec) {
-            ADD_FAILURE() << "waited in vain for " << czego;
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-// How many times the process has gone to sleep so far.
-long uspienia(pid_t pid)
-{
-    std::ifstream stan("/proc/" + std::to_string(pid) + "/status");
-    std::string nazwa;
-    long ile = -1;
-    while (stan >> nazwa)
-        if (nazwa == "voluntary_ctxt_switches:" && stan >> ile)
-            break;
-    return ile;
-}
-
-// The process sleeps in a read of its standard input.
-bool czyta_wejscie(pid_t pid)
-{
-    std::ifstream wywolanie("/proc/" + std::to_string(pid) + "/syscall");
-    std::string numer, fd;
-    return wywolanie >> numer >> fd && numer == std::to_string(SYS_read) && fd == "0x0";
-}
-
-}  // namespace
-
 bool sesja_pty::czekaj_na_tryb(bool (*warunek)(const termios&), int ms)
 {
-    return czekaj_az([&] { return warunek(tryb()); }, ms, "the terminal's modes");
+    if (czytaj_az(master_, odczytane_, [&] { return warunek(tryb()); }, ms, 1))
+        return true;
+    ADD_FAILURE() << "waited in vain for the terminal's modes after:\n" << tekst();
+    return false;
 }
 
 bool sesja_pty::pisz_i_czekaj_na_odczyt(const std::string& bajty, int ms)
 {
     const long przed = uspienia(pid_);
     pisz(bajty);
-    return czekaj_az([&] { return uspienia(pid_) > przed && czyta_wejscie(pid_); }, ms,
-                     "the program to read its input again");
-}
-
-void sesja_pty::zbieraj(int ms)
-{
-    const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
-    while (zegar::now() < koniec)
-        czytaj(static_cast<int>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(koniec - zegar::now()).count()));
+    const auto czyta = [&] { return uspienia(pid_) > przed && czyta_wejscie(pid_); };
+    if (czytaj_az(master_, odczytane_, czyta, ms, 1))
+        return true;
+    ADD_FAILURE() << "waited in vain for the program to read its input again after:\n" << tekst();
+    return false;
 }
 
 std::string sesja_pty::tekst() const { return bez_cr(odczytane_); }

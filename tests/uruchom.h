@@ -103,8 +103,6 @@ public:
     // Types `bajty` and waits until the program, woken by them, sleeps again
     // in a read of its standard input: what they made it do is done.
     bool pisz_i_czekaj_na_odczyt(const std::string& bajty, int ms = 5000);
-    // Reads whatever arrives within `ms`.
-    void zbieraj(int ms);
     // Everything read, with the terminal's CR LF folded to LF.
     std::string tekst() const;
     termios tryb() const;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the Windows program under wine in a real terminal (tmux) and reads the
 # screen as a user sees it. Usage: wine_terminal.sh DZIELNIKI_EXE WINEPREFIX
-# Exits 77 (skipped) when wine or tmux is missing.
+# SCRATCH_DIR (its files go there, tmux's socket too). Exits 77 (skipped)
+# when wine or tmux is missing.
 set -u
 exe=$1
 export WINEPREFIX=$2 WINEDEBUG=-all
@@ -12,7 +13,8 @@ for narzedzie in wine tmux; do
   fi
 done
 
-tmp=$(mktemp -d)
+tmp=$(mktemp -d -p "$3" wine-terminal-XXXXXX)
+export TMUX_TMPDIR=$tmp
 # A server of our own for each session: a killed one may still hold its
 # socket while the next one starts.
 sesja=0
@@ -38,12 +40,13 @@ czekaj() {
 pisz() { t send-keys -t 0 -l -- "$1"; }
 klawisz() { t send-keys -t 0 "$1"; }
 
-# Starts program $2 in a new window, from folder $1.
+# Starts program $2 in a new window, from folder $1. After it the shell reads
+# a line and shows it: what the program left unread.
 uruchom() {
   t kill-server 2> /dev/null
   sesja=$((sesja + 1))
   t new-session -d -x 120 -y 40 \
-    "cd '$1' && wine '$2'; echo \"STATUS=\$?\"; sleep 600"
+    "cd '$1' && wine '$2'; echo \"STATUS=\$?\"; read -r w; echo \"WCZYTANE=\$w\"; sleep 600"
 }
 
 uruchom "$tmp" "$exe"
@@ -57,18 +60,27 @@ czekaj '^N - nastepna liczba    K - koniec programu   C - nastepna liczba i czys
 oczekiwany_raport="Podaj liczbe: 360"$'\n'"$(sed 's/ *$//' "$(dirname "$0")/raport_360.txt")"
 [ "$(ekran | sed -n 1,13p | sed 's/ *$//')" = "$oczekiwany_raport" ] || blad "the report on 360"
 
-# A letter and an arrow key (two codes) are ignored whole.
-przed=$(ekran)
+# A letter, Left (224, 'K') and F9 (0, 'C') are ignored whole: had a second
+# code leaked, the program would have ended or cleared the window. N after
+# them is the marker: the next prompt, below the untouched report.
+przed=$(ekran | sed -n 1,12p)
 pisz x
-klawisz Right
-sleep 1
-[ "$(ekran)" = "$przed" ] || blad "a letter or an arrow key changed the screen"
+klawisz Left
+klawisz F9
+pisz n
+czekaj '^Podaj liczbe: *$'
+[ "$(ekran | sed -n 1,12p)" = "$przed" ] || blad "a letter, Left or F9 changed the screen"
+[ "$(ekran | sed -n 14p | sed 's/ *$//')" = "Podaj liczbe:" ] || blad "no prompt after N"
 
 # C clears the window: the next prompt stands at its top.
+pisz 1
+klawisz Enter
+czekaj '^Liczba: 1       Ilosc dzielnikow: 1 *$'
+czekaj '^N - nastepna liczba'
 pisz c
 czekaj '^Podaj liczbe: *$'
 [ "$(ekran | sed -n 1p | sed 's/ *$//')" = "Podaj liczbe:" ] || blad "the prompt is not at the top after C"
-ekran | grep -q 'Liczba: 360' && blad "the window was not cleared"
+ekran | grep -q 'Liczba:' && blad "the window was not cleared"
 
 pisz -12
 klawisz Enter
@@ -91,9 +103,14 @@ cp "$exe" "$tmp/bez_tablicy/"
 uruchom "$tmp/bez_tablicy" "$tmp/bez_tablicy/$(basename "$exe")"
 czekaj '^Wcisnij dowolny klawisz\.\.\.'
 ekran | grep -q '^Blad: nie mozna otworzyc pliku liczby_pierwsze\.txt$' || blad "the error line"
-sleep 1
-ekran | grep -q '^STATUS=' && blad "the window did not wait for a key"
+# The marker: a key, then a line for the shell. The program, waiting, takes
+# the key, so the shell's read gets the line alone; had it not waited, the key
+# would have gone to that read too.
 pisz x
 czekaj '^STATUS=' 30
+pisz y
+klawisz Enter
+czekaj '^WCZYTANE='
+ekran | grep -q '^WCZYTANE=y$' || blad "the window did not wait for a key"
 ekran | grep -q '^STATUS=1$' || blad "exit status after a start-up error"
 echo "passed: report, ignored keys, C, a negative number, K, farewell, status 0; a start-up error waits for a key"
