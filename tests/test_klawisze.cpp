@@ -116,6 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         kody_konsoli{"n", {{'n'}, {'k'}}, 'n', 1}, kody_konsoli{"K", {{'K'}}, 'K', 1},
         kody_konsoli{"strzalka", {{224, 'M'}, {'n'}}, 0, 2},
         kody_konsoli{"f1", {{0, 59}, {'n'}}, 0, 2},
+        // Second codes that are menu letters: a key taken in part would end or clear.
+        kody_konsoli{"strzalka_w_lewo", {{224, 'K'}, {'n'}}, 0, 2},
+        kody_konsoli{"f9", {{0, 'C'}, {'n'}}, 0, 2},
         kody_konsoli{"ctrl_c", {{3}, {'n'}}, klawisz_przerwania, 1},
         kody_konsoli{"litera_spoza_ascii", {{165}, {'n'}}, 0, 1},
         kody_konsoli{"enter", {{13}, {'n'}}, 13, 1},

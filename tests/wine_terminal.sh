@@ -62,7 +62,9 @@ oczekiwany_raport="Podaj liczbe: 360"$'\n'"$(sed 's/ *$//' "$(dirname "$0")/rapo
 
 # A letter, Left (224, 'K') and F9 (0, 'C') are ignored whole: had a second
 # code leaked, the program would have ended or cleared the window. N after
-# them is the marker: the next prompt, below the untouched report.
+# them is the marker: the next prompt, below the untouched report. (wine's
+# console passes no function keys from tmux, so F9 comes to nothing here;
+# the unit tests give the decoder its two codes.)
 przed=$(ekran | sed -n 1,12p)
 pisz x
 klawisz Left
