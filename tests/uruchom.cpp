@@ -424,10 +424,13 @@ bool sesja_pty::czekaj_na_tryb(bool (*warunek)(const termios&), int ms)
 
 bool sesja_pty::pisz_i_czekaj_na_odczyt(const std::string& bajty, int ms)
 {
-    const long przed = uspienia(pid_);
-    pisz(bajty);
+    // Asleep in the read first: a sleep still to come from what came before
+    // must not count as one after the bytes.
+    long przed = -1;
+    const auto czeka = [&] { return czyta_wejscie(pid_) && (przed = uspienia(pid_)) >= 0; };
     const auto czyta = [&] { return uspienia(pid_) > przed && czyta_wejscie(pid_); };
-    if (czytaj_az(master_, odczytane_, czyta, ms, 1))
+    if (czytaj_az(master_, odczytane_, czeka, ms, 1) &&
+        (pisz(bajty), czytaj_az(master_, odczytane_, czyta, ms, 1)))
         return true;
     ADD_FAILURE() << "waited in vain for the program to read its input again after:\n" << tekst();
     return false;
