@@ -346,19 +346,20 @@ INSTANTIATE_TEST_SUITE_P(Sygnaly, ZabicieZatrzymanego,
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 // `bg` continues the job in the background: it must not touch the terminal
-// nor write on the shell's screen; it stops at its next read. `fg` brings
-// key mode and the menu line back.
+// nor write on the shell's screen; it stops at its next read (SIGTTIN, where
+// a change of the terminal's modes would stop it with SIGTTOU). bash's `wait`
+// returns once the job stops again. `fg` brings key mode and the menu line back.
 TEST(Terminal, BgIFgWBashu)
 {
     sesja_pty s("", rodzaj_sesji::powloka_bash);
     zatrzymaj_w_bashu(s);
-    s.pisz("bg\r");
-    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
-    const std::size_t po_bg = s.tekst().size();
+    const std::size_t przed_bg = s.tekst().size();
+    s.pisz("bg; wait %1; echo \"[status $?]\"\r");
+    ASSERT_TRUE(s.czekaj_na("[status " + std::to_string(128 + SIGTTIN) + "]\n" + zacheta_powloki));
     terminal_zdrowy(s);
     s.pisz("fg\r");
     ASSERT_TRUE(s.czekaj_na_klawisz("\r" + menu));
-    EXPECT_EQ(s.tekst().find(menu, po_bg), s.tekst().size() - menu.size());
+    EXPECT_EQ(s.tekst().find(menu, przed_bg), s.tekst().size() - menu.size());
     s.pisz("n");
     ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
     wpisz_liczbe(s, "2");
