@@ -31,7 +31,9 @@ void platforma_tryb_klawisza(bool wlaczony, const char* wiersz = nullptr);
 bool platforma_edytor_start();
 
 // Reads one line in the editor, with `zacheta` shown before it; the line comes
-// without its end. False at the end of input (Ctrl-D on an empty line).
+// without its end. False at the end of input (Ctrl-D on an empty line). The
+// keyboard stays in the editor's mode, which echoes nothing typed ahead, until
+// platforma_tryb_klawisza switches it.
 bool platforma_czytaj_linie(const char* zacheta, std::string& linia);
 
 // Waits for one whole key press. Returns its code when it is a single ASCII
