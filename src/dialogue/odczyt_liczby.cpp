@@ -16,44 +16,33 @@ bool nowa_linia(wejscie& z, const char* zacheta, std::string& linia)
     return static_cast<bool>(std::getline(z.we, linia));
 }
 
-// Takes the next word of the lines read, dropping the lines used up.
-bool nastepne_slowo(std::deque<std::deque<std::string>>& linie, std::string& slowo)
+// The words of a line, in order.
+std::deque<std::string> slowa_linii(const std::string& linia)
 {
-    while (!linie.empty() && linie.front().empty())
-        linie.pop_front();
-    if (linie.empty())
-        return false;
-    slowo = std::move(linie.front().front());
-    linie.front().pop_front();
-    return true;
-}
-
-void dodaj_linie(wejscie& z, const std::string& linia)
-{
-    std::deque<std::string> wyrazy;
+    std::deque<std::string> wynik;
     for (std::string_view s : slowa(linia))
-        wyrazy.emplace_back(s);
-    z.linie.push_back(std::move(wyrazy));
+        wynik.emplace_back(s);
+    return wynik;
 }
 
 }  // namespace
 
 bool czytaj_liczbe(wejscie& z, const char* zacheta, ocena_liczby& ocena, std::int32_t& wynik)
 {
-    std::string slowo;
-    if (nastepne_slowo(z.linie, slowo)) {
+    if (!z.slowa.empty()) {
         z.wy << zacheta;
     } else {
         std::string linia;
-        for (const char* pokaz = zacheta; !nastepne_slowo(z.linie, slowo); pokaz = "") {
+        for (const char* pokaz = zacheta; z.slowa.empty(); pokaz = "") {
             if (!nowa_linia(z, pokaz, linia))
                 return false;
-            dodaj_linie(z, linia);
+            z.slowa = slowa_linii(linia);
         }
     }
-    ocena = ocen_liczbe(slowo, wynik);
+    ocena = ocen_liczbe(z.slowa.front(), wynik);
+    z.slowa.pop_front();
     if (ocena != ocena_liczby::liczba)
-        z.linie.pop_front();
+        z.slowa.clear();
     return true;
 }
 

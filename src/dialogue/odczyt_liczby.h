@@ -10,13 +10,13 @@
 #include <ostream>
 #include <string>
 
-// Where a session's input comes from, and the words of the lines read but
-// not used yet (the front line is the current one).
+// Where a session's input comes from, and the words of the current line
+// not used yet.
 struct wejscie {
     std::istream& we;
     std::ostream& wy;
     tryb_konsoli konsola;
-    std::deque<std::deque<std::string>> linie;
+    std::deque<std::string> slowa;
 };
 
 // Shows `zacheta` and takes the next word: the next one on the current line,
