@@ -13,6 +13,10 @@ bool bialy_znak(char c);
 // The words of one line, split at blanks; none is empty.
 std::vector<std::string_view> slowa(std::string_view linia);
 
+// The first word of `linia` at or after `poz` (at most its size), with `poz`
+// moved past it; an empty view when no word is left.
+std::string_view nastepne_slowo(std::string_view linia, std::size_t& poz);
+
 // One word: an optional + or -, then ASCII digits and nothing else, within
 // the signed 32-bit range. `wynik` is written only for ocena_liczby::liczba.
 ocena_liczby ocen_liczbe(std::string_view slowo, std::int32_t& wynik);

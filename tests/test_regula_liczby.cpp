@@ -71,6 +71,19 @@ TEST(RegulaLiczby, SlowaSaRozdzielaneBialymiZnakami)
     EXPECT_EQ(slowa(std::string("1\0" "2", 3)).size(), 1u);
 }
 
+TEST(RegulaLiczby, NastepneSlowoPrzesuwaPozycje)
+{
+    const std::string linia = " 12\t-5  ";
+    std::size_t poz = 0;
+    EXPECT_EQ(nastepne_slowo(linia, poz), "12");
+    EXPECT_EQ(poz, 3u);
+    EXPECT_EQ(nastepne_slowo(linia, poz), "-5");
+    EXPECT_EQ(poz, 6u);
+    EXPECT_EQ(nastepne_slowo(linia, poz), "");
+    EXPECT_EQ(poz, linia.size());
+    EXPECT_EQ(nastepne_slowo(linia, poz), "");
+}
+
 TEST(RegulaLiczby, Komunikaty)
 {
     EXPECT_STREQ(opis_oceny(ocena_liczby::nie_liczba), "To nie jest liczba calkowita.");

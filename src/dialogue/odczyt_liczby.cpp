@@ -4,45 +4,36 @@
 
 namespace {
 
-// The next line, with `zacheta` shown before it; false at the end of input.
-bool nowa_linia(wejscie& z, const char* zacheta, std::string& linia)
+// The next line into `z.linia`, with `zacheta` shown before it; false at the
+// end of input.
+bool nowa_linia(wejscie& z, const char* zacheta)
 {
+    z.linia.clear();
+    z.poz = 0;
     if (z.konsola.edytor) {
         z.wy.flush();
-        return platforma_czytaj_linie(zacheta, linia);
+        return platforma_czytaj_linie(zacheta, z.linia);
     }
     z.wy << zacheta;
     z.wy.flush();
-    return static_cast<bool>(std::getline(z.we, linia));
-}
-
-// The words of a line, in order.
-std::deque<std::string> slowa_linii(const std::string& linia)
-{
-    std::deque<std::string> wynik;
-    for (std::string_view s : slowa(linia))
-        wynik.emplace_back(s);
-    return wynik;
+    return static_cast<bool>(std::getline(z.we, z.linia));
 }
 
 }  // namespace
 
 bool czytaj_liczbe(wejscie& z, const char* zacheta, ocena_liczby& ocena, std::int32_t& wynik)
 {
-    if (!z.slowa.empty()) {
+    std::string_view slowo = nastepne_slowo(z.linia, z.poz);
+    if (!slowo.empty())
         z.wy << zacheta;
-    } else {
-        std::string linia;
-        for (const char* pokaz = zacheta; z.slowa.empty(); pokaz = "") {
-            if (!nowa_linia(z, pokaz, linia))
-                return false;
-            z.slowa = slowa_linii(linia);
-        }
+    for (const char* pokaz = zacheta; slowo.empty(); pokaz = "") {
+        if (!nowa_linia(z, pokaz))
+            return false;
+        slowo = nastepne_slowo(z.linia, z.poz);
     }
-    ocena = ocen_liczbe(z.slowa.front(), wynik);
-    z.slowa.pop_front();
+    ocena = ocen_liczbe(slowo, wynik);
     if (ocena != ocena_liczby::liczba)
-        z.slowa.clear();
+        z.poz = z.linia.size();
     return true;
 }
 

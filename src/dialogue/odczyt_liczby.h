@@ -5,18 +5,18 @@
 #include "regula_liczby.h"
 
 #include <cstdint>
-#include <deque>
 #include <istream>
 #include <ostream>
 #include <string>
 
-// Where a session's input comes from, and the words of the current line
-// not used yet.
+// Where a session's input comes from, the current line, and where its
+// unused words start. The line's buffer is reused: no allocation per number.
 struct wejscie {
     std::istream& we;
     std::ostream& wy;
     tryb_konsoli konsola;
-    std::deque<std::string> slowa;
+    std::string linia;
+    std::size_t poz = 0;
 };
 
 // Shows `zacheta` and takes the next word: the next one on the current line,

@@ -13,20 +13,22 @@ bool bialy_znak(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
+std::string_view nastepne_slowo(std::string_view linia, std::size_t& poz)
+{
+    while (poz < linia.size() && bialy_znak(linia[poz]))
+        ++poz;
+    const std::size_t poczatek = poz;
+    while (poz < linia.size() && !bialy_znak(linia[poz]))
+        ++poz;
+    return linia.substr(poczatek, poz - poczatek);
+}
+
 std::vector<std::string_view> slowa(std::string_view linia)
 {
     std::vector<std::string_view> wynik;
-    std::size_t i = 0;
-    while (i < linia.size()) {
-        if (bialy_znak(linia[i])) {
-            ++i;
-            continue;
-        }
-        const std::size_t poczatek = i;
-        while (i < linia.size() && !bialy_znak(linia[i]))
-            ++i;
-        wynik.push_back(linia.substr(poczatek, i - poczatek));
-    }
+    std::size_t poz = 0;
+    for (auto s = nastepne_slowo(linia, poz); !s.empty(); s = nastepne_slowo(linia, poz))
+        wynik.push_back(s);
     return wynik;
 }
 

@@ -176,12 +176,11 @@ void ustawienia_uzytkownika(EditLine* el)
 }
 
 // Only ASCII matters to the number rule; any other character stands as '?'.
-std::string waska(const wchar_t* w, int ile)
+void waska(const wchar_t* w, int ile, std::string& linia)
 {
-    std::string linia;
+    linia.clear();
     for (int i = 0; i < ile && w[i] != L'\n'; ++i)
         linia += w[i] >= 0 && w[i] < 0x80 ? static_cast<char>(w[i]) : '?';
-    return linia;
 }
 
 void do_historii(const wchar_t* w, int ile)
@@ -258,7 +257,7 @@ bool platforma_czytaj_linie(const char* zacheta_linii, std::string& linia)
     tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
     if (w == nullptr || ile <= 0)
         return false;
-    linia = waska(w, ile);
+    waska(w, ile, linia);
     do_historii(w, ile);
     return true;
 }
