@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 // Standard input is a keyboard (a key can be read without Enter).
 bool platforma_klawiatura();
@@ -15,6 +16,9 @@ bool platforma_ekran();
 // The program has a console window of its own, which closes when it ends
 // (a program started by a double-click on Windows).
 bool platforma_wlasne_okno();
+
+// An argument that asks for the help in this system's own way ("/?" on Windows).
+bool platforma_pytanie_o_pomoc(std::string_view argument);
 
 // Sets up what the keyboard needs for the whole run (signal handling on POSIX).
 void platforma_start();

@@ -40,14 +40,19 @@ void domyslne_sygnaly()
         signal(s, SIG_DFL);
 }
 
-[[noreturn]] void wykonaj(const std::string& program, const std::string& katalog)
+[[noreturn]] void wykonaj(const std::string& program, const std::string& katalog,
+                          const std::vector<std::string>& argumenty = {})
 {
     if (!katalog.empty() && chdir(katalog.c_str()) != 0)
         _exit(126);
+    std::vector<const char*> argv;
     if (wine() != nullptr)
-        execl(wine(), wine(), program.c_str(), static_cast<char*>(nullptr));
-    else
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        argv.push_back(wine());
+    argv.push_back(program.c_str());
+    for (const std::string& a : argumenty)
+        argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    execv(argv[0], const_cast<char* const*>(argv.data()));
     _exit(127);
 }
 
@@ -101,8 +106,8 @@ namespace {
 // Starts `program` in `katalog` with its standard input on `we` (our end
 // written) and its output on `wy` (our end read); with `bl` given, its errors
 // too, else they stay ours. -1 if no pipe can be made.
-pid_t start_w_potokach(const std::string& program, const std::string& katalog, int& we, int& wy,
-                       int* bl)
+pid_t start_w_potokach(const std::string& program, const std::string& katalog,
+                       const std::vector<std::string>& argumenty, int& we, int& wy, int* bl)
 {
     int p_we[2], p_wy[2], p_bl[2] = {-1, -1};
     if (pipe(p_we) != 0 || pipe(p_wy) != 0 || (bl != nullptr && pipe(p_bl) != 0))
@@ -117,7 +122,7 @@ pid_t start_w_potokach(const std::string& program, const std::string& katalog, i
         for (int fd : {p_we[0], p_we[1], p_wy[0], p_wy[1], p_bl[0], p_bl[1]})
             if (fd >= 0)
                 close(fd);
-        wykonaj(program, katalog);
+        wykonaj(program, katalog, argumenty);
     }
     close(p_we[0]);
     close(p_wy[1]);
@@ -217,10 +222,10 @@ void zabij_jesli_trwa(pid_t pid, int status)
 }  // namespace
 
 wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
-                      const std::string& katalog)
+                      const std::string& katalog, const std::vector<std::string>& argumenty)
 {
     int we = -1, wy = -1, bl = -1;
-    const pid_t pid = start_w_potokach(program, katalog, we, wy, &bl);
+    const pid_t pid = start_w_potokach(program, katalog, argumenty, we, wy, &bl);
     if (pid < 0)
         return {};
     fcntl(we, F_SETFL, O_NONBLOCK);
@@ -278,7 +283,7 @@ wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
 
 sesja_potoku::sesja_potoku(const std::string& program)
 {
-    pid_ = start_w_potokach(program, "", we_, wy_, nullptr);
+    pid_ = start_w_potokach(program, "", {}, we_, wy_, nullptr);
     EXPECT_GT(pid_, 0);
 }
 

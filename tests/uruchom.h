@@ -3,6 +3,7 @@
 
 #include <string>
 #include <termios.h>
+#include <vector>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -17,10 +18,11 @@ struct wynik_procesu {
 // DZIELNIKI_WINE set it is a Windows program, started through wine.
 std::string badany_program();
 
-// Runs `program` in `katalog` (if given) with `wejscie` as its standard input.
-// Under wine the CR LF line ends of both outputs are folded to LF.
+// Runs `program` with `argumenty` in `katalog` (if given) and `wejscie` as
+// its standard input. Under wine the CR LF line ends of both outputs are folded to LF.
 wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
-                      const std::string& katalog = "");
+                      const std::string& katalog = "",
+                      const std::vector<std::string>& argumenty = {});
 
 // The program with its standard input and output on pipes, driven step by
 // step: what it wrote is read as it comes. Its standard error is left alone.

@@ -4,6 +4,7 @@
 #include "odczyt_liczby.h"
 #include "platforma.h"
 #include "wspolne.h"
+#include "zapis.h"
 
 #include <cstdint>
 
@@ -31,10 +32,12 @@ bool wybor_menu(int kod)
 // Waits, with everything written so far on screen, for a key that `przyjmij`
 // takes; `wiersz`, the last line written, is what awaits it. Output goes out
 // before key mode goes on: a write that fails there (SIGPIPE) must not leave
-// the terminal without echo.
+// the terminal without echo. Output that cannot be written ends the wait at
+// once, as the end of input does.
 int czekaj_na_klawisz(wejscie& z, bool (*przyjmij)(int kod), const char* wiersz)
 {
-    z.wy.flush();
+    if (!wyjscie_zapisane(z.wy))
+        return -1;
     if (z.konsola.klawiatura)
         platforma_tryb_klawisza(true, wiersz);
     int kod;

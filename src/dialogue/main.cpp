@@ -1,7 +1,9 @@
 #include "dialog.h"
 #include "platforma.h"
 #include "tablica.h"
+#include "wiersz_polecen.h"
 #include "wspolne.h"
+#include "zapis.h"
 
 #include <iostream>
 
@@ -20,11 +22,8 @@ int blad_startu(const blad_tablicy& blad)
     return 1;
 }
 
-}  // namespace
-
-int main()
+int rozmowa()
 {
-    std::ios::sync_with_stdio(false);
     const blad_tablicy blad = odczyt_danych();
     if (blad.rodzaj != blad_tablicy::brak)
         return blad_startu(blad);
@@ -36,4 +35,15 @@ int main()
         platforma_start();
     konsola.edytor = platforma_edytor_start();
     return dialog(std::cin, std::cout, konsola);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::ios::sync_with_stdio(false);
+    const polecenie p = rozbierz_argumenty(argc, argv);
+    const int status =
+        p.rodzaj == polecenie::dialog ? rozmowa() : wykonaj_polecenie(p, std::cout, std::cerr);
+    return status_po_zapisie(std::cout, std::cerr, status);
 }

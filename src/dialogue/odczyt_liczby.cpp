@@ -1,21 +1,22 @@
 #include "odczyt_liczby.h"
 
 #include "platforma.h"
+#include "zapis.h"
 
 namespace {
 
 // The next line into `z.linia`, with `zacheta` shown before it; false at the
-// end of input.
+// end of input, and when the output fails: nobody would see the report.
 bool nowa_linia(wejscie& z, const char* zacheta)
 {
     z.linia.clear();
     z.poz = 0;
-    if (z.konsola.edytor) {
-        z.wy.flush();
+    if (!z.konsola.edytor)
+        z.wy << zacheta;  // the line editor shows it itself
+    if (!wyjscie_zapisane(z.wy))
+        return false;
+    if (z.konsola.edytor)
         return platforma_czytaj_linie(zacheta, z.linia);
-    }
-    z.wy << zacheta;
-    z.wy.flush();
     return static_cast<bool>(std::getline(z.we, z.linia));
 }
 

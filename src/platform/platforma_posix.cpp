@@ -62,6 +62,9 @@ bool platforma_ekran() { return isatty(STDOUT_FILENO) == 1; }
 // A terminal window stays open after the program, with its shell.
 bool platforma_wlasne_okno() { return false; }
 
+// Only the options that every system has: --help and -h.
+bool platforma_pytanie_o_pomoc(std::string_view) { return false; }
+
 void platforma_start() { tryby_start(); }
 
 void platforma_tryb_klawisza(bool wlaczony, const char* wiersz)

@@ -72,6 +72,8 @@ bool platforma_wlasne_okno()
     return GetConsoleProcessList(procesy, 2) == 1;
 }
 
+bool platforma_pytanie_o_pomoc(std::string_view argument) { return argument == "/?"; }
+
 // _getch reads keys without echo and needs no mode switch.
 void platforma_start() {}
 

@@ -1,0 +1,213 @@
+// The program as a command-line tool, run for real: options, numbers as
+// arguments, and output that cannot be written.
+#include "pomoc.h"
+#include "uruchom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using argumenty = std::vector<std::string>;
+
+bool pod_wine() { return std::getenv("DZIELNIKI_WINE") != nullptr; }
+
+// The reports as the arguments get them: from "Liczba:" to the end of the factor row, and a line end.
+const std::string r_360 =
+    "Liczba: 360       Ilosc dzielnikow: 24\n"
+    "\n"
+    "Dzielniki: 1, 360, 2, 180, 3, 120, 4, 90, \n"
+    "           5, 72, 6, 60, 8, 45, 9, 40, \n"
+    "           10, 36, 12, 30, 15, 24, 18, 20. \n"
+    "           \n"
+    "Rozklad na czynniki pierwsze:\n"
+    "\n"
+    "           2, 2, 2, 3, 3, 5. \n";
+const std::string r_12 =
+    "Liczba: 12       Ilosc dzielnikow: 6\n"
+    "\n"
+    "Dzielniki: 1, 12, 2, 6, 3, 4. \n"
+    "Rozklad na czynniki pierwsze:\n"
+    "\n"
+    "           2, 2, 3. \n";
+const std::string r_minus_12 =
+    "Liczba: -12       Ilosc dzielnikow: 0\n"
+    "\n"
+    "Dzielniki: \n"
+    "Rozklad na czynniki pierwsze:\n"
+    "\n"
+    "           2, 2, 3. \n";
+const std::string r_minus_5 =
+    "Liczba: -5       Ilosc dzielnikow: 0\n"
+    "\n"
+    "Dzielniki: \n"
+    "Rozklad na czynniki pierwsze:\n"
+    "\n"
+    "           5. \n";
+const std::string r_0 =
+    "Liczba: 0       Ilosc dzielnikow: 0\n"
+    "\n"
+    "Dzielniki: \n"
+    "Rozklad na czynniki pierwsze:\n"
+    "\n"
+    "           \n";
+const std::string r_1 =
+    "Liczba: 1       Ilosc dzielnikow: 1\n"
+    "\n"
+    "Dzielniki: 1. \n"
+    "Rozklad na czynniki pierwsze:\n"
+    "\n"
+    "           \n";
+const std::string r_max =
+    "Liczba: 2147483647       Ilosc dzielnikow: 2\n"
+    "\n"
+    "Dzielniki: 1, 2147483647. \n"
+    "Rozklad na czynniki pierwsze:\n"
+    "\n"
+    "           2147483647. \n";
+const std::string r_min =
+    "Liczba: -2147483648       Ilosc dzielnikow: 0\n"
+    "\n"
+    "Dzielniki: \n"
+    "Rozklad na czynniki pierwsze:\n"
+    "\n"
+    "           2, 2, 2, 2, 2, 2, 2, 2, 2, 2, \n"
+    "\n"
+    "           2, 2, 2, 2, 2, 2, 2, 2, 2, 2, \n"
+    "\n"
+    "           2, 2, 2, 2, 2, 2, 2, 2, 2, 2, \n"
+    "\n"
+    "           2. \n";
+
+const std::string nie_liczba_w = ": To nie jest liczba calkowita.\n";
+const std::string poza_zakresem_w = ": Liczba poza zakresem od -2147483648 do 2147483647.\n";
+const std::string brak_tablicy = "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt\n";
+
+std::string nieznana(const std::string& opcja)
+{
+    return "dzielniki: nieznana opcja: " + opcja + " (pomoc: dzielniki --help)\n";
+}
+
+// The help as the README shows it, after the line "$ dzielniki --help": the
+// program's --help must say the same.
+std::string pomoc_z_readme()
+{
+    std::ifstream plik(ZRODLA "/README.md");
+    std::string linia, wynik;
+    bool w_bloku = false;
+    while (std::getline(plik, linia)) {
+        if (w_bloku && linia == "```")
+            break;
+        if (w_bloku)
+            wynik += linia + "\n";
+        w_bloku = w_bloku || linia == "$ dzielniki --help";
+    }
+    return wynik;
+}
+const std::string pomoc = pomoc_z_readme();
+
+const std::string wersja =
+    "dzielniki " WERSJA "\n"
+    "Copyright (c) 2026 The dzielniki authors\n"
+    "Licencja MIT: wolno uzywac, zmieniac i rozpowszechniac; bez zadnej gwarancji.\n";
+
+// A folder of its own, gone with the test.
+class katalog {
+public:
+    katalog() : sciezka(nowy_katalog()) {}
+    ~katalog()
+    {
+        std::error_code blad;
+        std::filesystem::remove_all(sciezka, blad);
+    }
+    katalog(const katalog&) = delete;
+    katalog& operator=(const katalog&) = delete;
+    const std::string sciezka;
+};
+
+// The program copied alone into `k`: from there no table can be found.
+std::string kopia_programu(const katalog& k)
+{
+    const std::string program = badany_program();
+    const std::string kopia = k.sciezka + program.substr(program.rfind('/'));
+    std::filesystem::copy_file(program, kopia);
+    std::filesystem::permissions(kopia, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    return kopia;
+}
+
+struct przypadek {
+    const char* nazwa;
+    argumenty arg;
+    std::string wyjscie;
+    std::string bledy;
+    int status;
+    bool bez_tablicy = false;  // run from a folder where no table can be found
+};
+
+void PrintTo(const przypadek& p, std::ostream* os) { *os << p.nazwa; }
+
+class Argumenty : public testing::TestWithParam<przypadek> {};
+
+// Standard input holds a session that must never be read.
+TEST_P(Argumenty, WyjscieBledyIStatus)
+{
+    const przypadek& p = GetParam();
+    katalog k;
+    const wynik_procesu w =
+        p.bez_tablicy ? uruchom(kopia_programu(k), "12\nk\n", k.sciezka, p.arg)
+                      : uruchom(badany_program(), "12\nk\n", "", p.arg);
+    EXPECT_EQ(w.wyjscie, p.wyjscie);
+    EXPECT_EQ(w.bledy, p.bledy);
+    EXPECT_EQ(w.status, p.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, Argumenty,
+    testing::Values(
+        przypadek{"jedna_liczba", {"360"}, r_360, "", 0},
+        przypadek{"kilka_liczb", {"12", "360", "12"}, r_12 + "\n" + r_360 + "\n" + r_12, "", 0},
+        przypadek{"zero_i_jeden", {"0", "1"}, r_0 + "\n" + r_1, "", 0},
+        przypadek{"granice_zakresu", {"2147483647", "-2147483648"}, r_max + "\n" + r_min, "", 0},
+        przypadek{"biale_znaki_i_plus", {" \t+12 "}, r_12, "", 0},
+        przypadek{"zla_wsrod_dobrych", {"12", "12.5", "360"}, r_12 + "\n" + r_360,
+                  "dzielniki: 12.5" + nie_liczba_w, 1},
+        przypadek{"dwie_liczby_w_jednym", {"12 34", "12", ""}, r_12,
+                  "dzielniki: 12 34" + nie_liczba_w + "dzielniki: " + nie_liczba_w, 1},
+        przypadek{"poza_zakresem", {"2147483648", "-2147483649", "1"}, r_1,
+                  "dzielniki: 2147483648" + poza_zakresem_w + "dzielniki: -2147483649" +
+                      poza_zakresem_w,
+                  1},
+        przypadek{"ujemna", {"-12"}, r_minus_12, "", 0},
+        przypadek{"minus_i_nie_liczba", {"-5x"}, "", "dzielniki: -5x" + nie_liczba_w, 1},
+        przypadek{"koniec_opcji", {"--", "-x", "--help", "-5"}, r_minus_5,
+                  "dzielniki: -x" + nie_liczba_w + "dzielniki: --help" + nie_liczba_w, 1},
+        przypadek{"sam_koniec_opcji", {"--"}, "", "", 0},
+        przypadek{"nieznana_opcja_wygrywa", {"12", "--help", "-x", "--wersja"}, "", nieznana("-x"),
+                  2},
+        przypadek{"minus", {"-"}, "", nieznana("-"), 2},
+        przypadek{"minus_minus_cyfra", {"--5"}, "", nieznana("--5"), 2},
+        przypadek{"pomoc", {"--help"}, pomoc, "", 0, true},
+        przypadek{"pomoc_krotko", {"12", "x", "-h"}, pomoc, "", 0, true},
+        przypadek{"wersja", {"--version", "--help", "12"}, wersja, "", 0, true},
+        // With nothing to report the table is not looked for.
+        przypadek{"bez_tablicy_zla_liczba", {"x"}, "", "dzielniki: x" + nie_liczba_w, 1, true},
+        przypadek{"bez_tablicy_raport", {"x", "12"}, "", brak_tablicy, 1, true},
+        pod_wine() ? przypadek{"pomoc_windows", {"/?"}, pomoc, "", 0, true}
+                   : przypadek{"pomoc_windows", {"/?"}, "", "dzielniki: /?" + nie_liczba_w, 1}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST(Argumenty, PomocNieJestPusta)
+{
+    EXPECT_NE(pomoc.find("Uzycie: dzielniki"), std::string::npos) << "README.md has no help block";
+}
+
+}  // namespace
