@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -209,5 +211,99 @@ TEST(Argumenty, PomocNieJestPusta)
 {
     EXPECT_NE(pomoc.find("Uzycie: dzielniki"), std::string::npos) << "README.md has no help block";
 }
+
+// With arguments nothing waits, not even with a standard input that stays
+// open: it is not read at all.
+TEST(Argumenty, OtwarteWejscieNieJestCzytane)
+{
+    int we[2];
+    ASSERT_EQ(pipe(we), 0);
+    const std::string sesja = "12\nk\n";
+    ASSERT_EQ(write(we[1], sesja.data(), sesja.size()), static_cast<ssize_t>(sesja.size()));
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(we[0], 0);
+        close(we[0]);
+        close(we[1]);
+        freopen("/dev/null", "w", stdout);
+        execl(PROGRAM, PROGRAM, "360", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(we[0]);
+    EXPECT_EQ(czekaj_na_koniec(pid, 10000), 0);
+    int nieprzeczytane = 0;
+    EXPECT_EQ(ioctl(we[1], FIONREAD, &nieprzeczytane), 0);
+    EXPECT_EQ(nieprzeczytane, static_cast<int>(sesja.size()));
+    if (czekaj_na_koniec(pid, 0) == -2)
+        kill(pid, SIGKILL);
+    close(we[1]);
+}
+
+// At a terminal too: the reports, and the end, with no key pressed.
+TEST(Argumenty, TerminalNieCzekaNaKlawisz)
+{
+    sesja_pty s("exec '" PROGRAM "' 360 12", rodzaj_sesji::polecenie_bash);
+    EXPECT_EQ(s.czekaj_na_koniec(10000), 0);
+    EXPECT_EQ(s.tekst(), r_360 + "\n" + r_12);
+    EXPECT_TRUE(tryb_zwykly(s.tryb()));
+}
+
+std::string blad_zapisu(int kod)
+{
+    return "dzielniki: blad zapisu: " + std::string(std::strerror(kod)) + "\n";
+}
+
+struct zapis {
+    const char* nazwa;
+    std::string powloka;  // a bash command that runs the program as "$0" "$@"
+    std::string wejscie;
+    argumenty arg;
+    std::string bledy;
+    int status;
+};
+
+void PrintTo(const zapis& p, std::ostream* os) { *os << p.nazwa; }
+
+class ZapisSieNieUdal : public testing::TestWithParam<zapis> {};
+
+// Nothing the program wrote went anywhere, and it says so; or SIGPIPE ends it.
+TEST_P(ZapisSieNieUdal, KomunikatIStatus)
+{
+    const zapis& p = GetParam();
+    argumenty arg = {"-c", p.powloka, PROGRAM};
+    arg.insert(arg.end(), p.arg.begin(), p.arg.end());
+    const wynik_procesu w = uruchom("/bin/bash", p.wejscie, "", arg);
+    EXPECT_EQ(w.bledy, p.bledy);
+    EXPECT_EQ(w.status, p.status);
+}
+
+const std::string pelny = R"(exec "$0" "$@" > /dev/full)";
+const std::string zamkniete = R"(exec "$0" "$@" >&-)";
+// A reader that takes one block and goes; the program's status is the command's.
+const std::string czytelnik = R"("$0" "$@" | head -c 1 > /dev/null; exit ${PIPESTATUS[0]})";
+const std::string bez_sigpipe = "trap '' PIPE; " + czytelnik;
+
+// Reports long enough to fill any pipe: 720720 has 240 divisors.
+argumenty duzo_liczb() { return argumenty(300, "720720"); }
+std::string dluga_sesja()
+{
+    std::string wynik;
+    for (int i = 0; i < 300; ++i)
+        wynik += "720720\nn\n";
+    return wynik + "k\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, ZapisSieNieUdal,
+    testing::Values(
+        zapis{"argumenty_pelny_dysk", pelny, "", {"360"}, blad_zapisu(ENOSPC), 1},
+        zapis{"dialog_pelny_dysk", pelny, "360\nk\n", {}, blad_zapisu(ENOSPC), 1},
+        zapis{"argumenty_zamkniete_wyjscie", zamkniete, "", {"360"}, blad_zapisu(EBADF), 1},
+        zapis{"dialog_zamkniete_wyjscie", zamkniete, "360\nk\n", {}, blad_zapisu(EBADF), 1},
+        zapis{"argumenty_potok_bez_sigpipe", bez_sigpipe, "", duzo_liczb(), blad_zapisu(EPIPE), 1},
+        zapis{"dialog_potok_bez_sigpipe", bez_sigpipe, dluga_sesja(), {}, blad_zapisu(EPIPE), 1},
+        zapis{"argumenty_sigpipe", czytelnik, "", duzo_liczb(), "", 128 + SIGPIPE},
+        zapis{"dialog_sigpipe", czytelnik, dluga_sesja(), {}, "", 128 + SIGPIPE}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace
