@@ -41,7 +41,9 @@ if(WIN32)
 else()
   set(DZIELNIKI_MAN ${CMAKE_BINARY_DIR}/dzielniki.1.gz)
   set(DZIELNIKI_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)
-  dzielniki_gzip(${PROJECT_SOURCE_DIR}/doc/dzielniki.1 ${DZIELNIKI_MAN})
+  # The page's header names the project's version.
+  configure_file(doc/dzielniki.1.in ${CMAKE_BINARY_DIR}/dzielniki.1 @ONLY)
+  dzielniki_gzip(${CMAKE_BINARY_DIR}/dzielniki.1 ${DZIELNIKI_MAN})
   dzielniki_gzip(${PROJECT_SOURCE_DIR}/doc/changelog ${DZIELNIKI_CHANGELOG})
   add_custom_target(dokumentacja ALL DEPENDS ${DZIELNIKI_MAN} ${DZIELNIKI_CHANGELOG})
 

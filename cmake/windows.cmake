@@ -43,10 +43,10 @@ set(DZIELNIKI_WINE_ENV
     DZIELNIKI_WINE=${DZIELNIKI_WINE} DZIELNIKI_EXE=${DZIELNIKI_EXE}
     TMPDIR=${DZIELNIKI_TESTY_TMP})
 
-# The scripted sessions, as on Linux.
+# The scripted sessions, and the command line with /? for help, as on Linux.
 add_test(NAME windows.potok
   COMMAND testy_programu
-    "--gtest_filter=Potok.*:Potok/*:*ZlaTablica*:*NieZwyklyPlik*:-Potok.WyjscieWidoczne*:Potok.Zainstalowany*")
+    "--gtest_filter=Potok.*:Potok/*:*ZlaTablica*:*NieZwyklyPlik*:*Argumenty.WyjscieBledyIStatus*:-Potok.WyjscieWidoczne*:Potok.Zainstalowany*")
 set_tests_properties(windows.potok PROPERTIES ENVIRONMENT "${DZIELNIKI_WINE_ENV}" TIMEOUT 600)
 
 add_test(NAME windows.terminal
@@ -57,5 +57,5 @@ set_tests_properties(windows.terminal PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600
 # The download: the zip, unpacked and run as a Windows user would.
 add_test(NAME windows.zip
   COMMAND ${PROJECT_SOURCE_DIR}/tests/windows_zip.sh ${CMAKE_BINARY_DIR}/windows
-          ${CMAKE_CPACK_COMMAND} ${DZIELNIKI_WINE} ${DZIELNIKI_WINEPREFIX})
+          ${CMAKE_CPACK_COMMAND} ${DZIELNIKI_WINE} ${DZIELNIKI_WINEPREFIX} ${PROJECT_VERSION})
 set_tests_properties(windows.zip PROPERTIES TIMEOUT 600)

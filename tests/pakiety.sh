@@ -2,14 +2,15 @@
 # Builds the Linux packages of a built tree and checks them as a user would
 # meet them: the .deb's fields, its files and lintian's verdict, and the
 # program of each package run from / with its own table.
-# Usage: pakiety.sh BUILD_DIR CPACK
+# Usage: pakiety.sh BUILD_DIR CPACK VERSION   (VERSION: the project's, from CMake)
 set -u
 build=$1
 cpack=$2
+wersja=$3
 . "$(dirname "$0")/pakiety_wspolne.sh"
 
-deb=dzielniki_1.0.0_amd64.deb
-tgz=dzielniki-1.0.0-Linux.tar.gz
+deb=dzielniki_${wersja}_amd64.deb
+tgz=dzielniki-${wersja}-Linux.tar.gz
 zrob_pakiety "$cpack" "$build" "DEB;TGZ"
 for plik in "$deb" "$tgz"; do
   [ -f "$tmp/pakiety/$plik" ] || { blad "no $plik"; ls "$tmp/pakiety"; exit 1; }
@@ -23,6 +24,12 @@ sprawdz_program() {
   local status=$?
   [ "$status" -eq 0 ] || blad "$program ended with status $status: $wynik"
   sprawdz_360 "$wynik" "$program"
+  wynik=$(cd / && "$program" 360 2>&1)
+  status=$?
+  [ "$status" -eq 0 ] || blad "$program 360 ended with status $status: $wynik"
+  sprawdz_360 "$wynik" "$program 360"
+  [ "$(cd / && "$program" --version | head -n 1)" = "dzielniki $wersja" ] ||
+    blad "$program --version: $("$program" --version 2>&1 | head -n 1)"
 }
 
 dpkg-deb -x "$tmp/pakiety/$deb" "$tmp/deb"
@@ -35,7 +42,7 @@ done
 
 pole() { dpkg-deb -f "$tmp/pakiety/$deb" "$1"; }
 [ "$(pole Package)" = dzielniki ] || blad "Package: $(pole Package)"
-[ "$(pole Version)" = 1.0.0 ] || blad "Version: $(pole Version)"
+[ "$(pole Version)" = "$wersja" ] || blad "Version: $(pole Version)"
 [ "$(pole Architecture)" = amd64 ] || blad "Architecture: $(pole Architecture)"
 [ "$(pole Section)" = math ] || blad "Section: $(pole Section)"
 grep -Eq '^.+ <.+@.+>$' <<< "$(pole Maintainer)" || blad "Maintainer: $(pole Maintainer)"
@@ -44,6 +51,12 @@ grep -Eq '(^|, )libedit2 \(>= [0-9.~+-]+\)(,|$)' <<< "$(pole Depends)" || blad "
 [ "$(pole Description | head -n 1)" = "divisors and prime factors of whole numbers" ] ||
   blad "the summary: $(pole Description | head -n 1)"
 [ "$(pole Description | wc -l)" -gt 3 ] || blad "no extended description"
+
+# The version everywhere it is shown: the changelog's last entry, the man page's header.
+zcat "$tmp/deb/usr/share/doc/dzielniki/changelog.gz" | head -n 1 | grep -q "^dzielniki ($wersja) " ||
+  blad "the changelog's last entry is not $wersja"
+zcat "$tmp/deb/usr/share/man/man1/dzielniki.1.gz" | head -n 1 | grep -q "\"dzielniki $wersja\"" ||
+  blad "the man page's header does not name $wersja"
 
 # gzip -n leaves the time stamp (bytes 5-8) zero; the page renders without a warning.
 [ "$(od -An -tx1 -j4 -N4 "$tmp/deb/usr/share/man/man1/dzielniki.1.gz" | tr -d ' ')" = 00000000 ] ||
@@ -55,7 +68,7 @@ fi
 
 mkdir "$tmp/tgz"
 tar -xzf "$tmp/pakiety/$tgz" -C "$tmp/tgz"
-sprawdz_program "$tmp/tgz/dzielniki-1.0.0-Linux/bin/dzielniki"
+sprawdz_program "$tmp/tgz/dzielniki-${wersja}-Linux/bin/dzielniki"
 
 if command -v lintian > /dev/null; then
   lintian --fail-on warning "$tmp/pakiety/$deb" 2> /dev/null || blad "lintian reports errors or warnings"

@@ -2,23 +2,24 @@
 # Makes the Windows zip of a built cross tree and uses it as a Windows user
 # would: unpacked anywhere, run from another folder, from a folder with
 # Polish letters in its name, from a deep one, and without its table.
-# Usage: windows_zip.sh WINDOWS_BUILD_DIR CPACK WINE WINEPREFIX
+# Usage: windows_zip.sh WINDOWS_BUILD_DIR CPACK WINE WINEPREFIX VERSION
 set -u
 build=$1
 cpack=$2
 wine=$3
 export WINEPREFIX=$4 WINEDEBUG=-all
+wersja=$5
 . "$(dirname "$0")/pakiety_wspolne.sh"
 
-zip=dzielniki-1.0.0-win64.zip
+zip=dzielniki-${wersja}-win64.zip
 zrob_pakiety "$cpack" "$build" ZIP
 [ -f "$tmp/pakiety/$zip" ] || { echo "FAILED: no $zip"; ls "$tmp/pakiety"; exit 1; }
 mkdir "$tmp/zip"
 (cd "$tmp/zip" && cmake -E tar xf "$tmp/pakiety/$zip") || { echo "FAILED: unzip"; exit 1; }
 
 # One folder, holding just the program, its table and the two texts.
-[ "$(ls "$tmp/zip")" = dzielniki-1.0.0-win64 ] || blad "the zip's top level: $(ls "$tmp/zip")"
-folder=$tmp/zip/dzielniki-1.0.0-win64
+[ "$(ls "$tmp/zip")" = "dzielniki-${wersja}-win64" ] || blad "the zip's top level: $(ls "$tmp/zip")"
+folder=$tmp/zip/dzielniki-${wersja}-win64
 [ "$(cd "$folder" && ls | tr '\n' ' ')" = "LICENSE.txt README.txt dzielniki.exe liczby_pierwsze.txt " ] ||
   blad "the folder holds: $(ls "$folder")"
 for tekst in README.txt LICENSE.txt; do
@@ -40,6 +41,11 @@ sprawdz_raport() {
 }
 
 sprawdz_raport "$folder/dzielniki.exe"
+# A number given as an argument: the same report.
+wynik=$(cd "$tmp" && "$wine" "$folder/dzielniki.exe" 360 < /dev/null | tr -d '\r')
+sprawdz_360 "$wynik" "dzielniki.exe 360"
+[ "$(cd "$tmp" && "$wine" "$folder/dzielniki.exe" --version | tr -d '\r' | head -n 1)" = "dzielniki $wersja" ] ||
+  blad "dzielniki.exe --version does not say $wersja"
 
 # Outside the ANSI code page (wine's is 1252), and past MAX_PATH.
 polski="$tmp/Pobrane/zażółć gęślą jaźń"
