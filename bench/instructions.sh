@@ -1,25 +1,33 @@
 #!/usr/bin/env bash
 # Prints the program's cost in instructions (callgrind counts them the same on
-# a loaded or an idle machine), piped and on a terminal, and its peak memory.
+# a loaded or an idle machine) and its peak memory: in the dialogue, piped and
+# on a terminal, and with the numbers given as arguments.
 # Usage: bench/instructions.sh [BUILD_DIR]   (default: build; a Release build)
 set -euo pipefail
 build=${1:-build}
 program=$(cd "$build" && pwd)/dzielniki
-ile=500
+ile=1000
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# Random 32-bit numbers from a fixed seed, each answered with n.
-RANDOM=2026
-for ((i = 0; i < ile; i++)); do
-  echo $(( ((RANDOM << 17) | (RANDOM << 2) | (RANDOM & 3)) - 2147483648 ))
-  echo n
-done > "$tmp/losowe"
+# Random 32-bit numbers from a fixed seed, one a line.
+losowe() {
+  RANDOM=2026
+  for ((i = 0; i < $1; i++)); do
+    echo $(( ((RANDOM << 17) | (RANDOM << 2) | (RANDOM & 3)) - 2147483648 ))
+  done
+}
+
+# The dialogue: each number answered with n.
+losowe "$ile" | sed 'a n' > "$tmp/losowe"
 printf '1\nk\n' >> "$tmp/losowe"
 printf '1\nk\n' > "$tmp/start"
+mapfile -t argumenty < <(losowe "$ile")
 
+# Instructions of one run of the program with arguments "$@" and input $wejscie.
 instrukcje() {
-  (cd "$build" && valgrind --tool=callgrind --callgrind-out-file=/dev/null "$program" < "$1" 2>&1 >/dev/null) |
+  (cd "$build" && valgrind --tool=callgrind --callgrind-out-file=/dev/null "$program" "$@" \
+     < "$wejscie" 2>&1 >/dev/null) |
     sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 
@@ -31,12 +39,18 @@ instrukcje_terminal() {
     sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 
-start=$(instrukcje "$tmp/start")
+wejscie=$tmp/start start=$(instrukcje)
 terminal=$(instrukcje_terminal)
-sesja=$(instrukcje "$tmp/losowe")
+wejscie=$tmp/losowe sesja=$(instrukcje)
+wejscie=/dev/null start_arg=$(instrukcje 1)
+wejscie=/dev/null sesja_arg=$(instrukcje -- "${argumenty[@]}")
 pamiec=$(cd "$build" && /usr/bin/time -f %M "$program" < "$tmp/losowe" 2>&1 >/dev/null | tail -n 1)
+pamiec_arg=$(cd "$build" && /usr/bin/time -f %M "$program" -- "${argumenty[@]}" 2>&1 >/dev/null | tail -n 1)
 
-echo "start-up and end (1, k):        $start instructions"
-echo "the same on a terminal:          $terminal instructions"
-echo "each further number ($ile random): $(( (sesja - start) / ile )) instructions"
-echo "peak memory ($ile numbers):       $pamiec KiB"
+echo "dialogue, start-up and end (1, k):               $start instructions"
+echo "dialogue, the same on a terminal:                $terminal instructions"
+echo "dialogue, each further number ($ile random):      $(( (sesja - start) / ile )) instructions"
+echo "dialogue, peak memory ($ile numbers):             $pamiec KiB"
+echo "arguments, one run with the number 1:            $start_arg instructions"
+echo "arguments, each further number (the same $ile):  $(( (sesja_arg - start_arg) / (ile - 1) )) instructions"
+echo "arguments, peak memory ($ile numbers):            $pamiec_arg KiB"
