@@ -3,20 +3,8 @@
 # a loaded or an idle machine) and its peak memory: in the dialogue, piped and
 # on a terminal, and with the numbers given as arguments.
 # Usage: bench/instructions.sh [BUILD_DIR]   (default: build; a Release build)
-set -euo pipefail
-build=${1:-build}
-program=$(cd "$build" && pwd)/dzielniki
+. "$(dirname "$0")/wspolne.sh"
 ile=1000
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-# Random 32-bit numbers from a fixed seed, one a line.
-losowe() {
-  RANDOM=2026
-  for ((i = 0; i < $1; i++)); do
-    echo $(( ((RANDOM << 17) | (RANDOM << 2) | (RANDOM & 3)) - 2147483648 ))
-  done
-}
 
 # The dialogue: each number answered with n.
 losowe "$ile" | sed 'a n' > "$tmp/losowe"

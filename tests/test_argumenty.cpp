@@ -23,16 +23,8 @@ using argumenty = std::vector<std::string>;
 bool pod_wine() { return std::getenv("DZIELNIKI_WINE") != nullptr; }
 
 // The reports as the arguments get them: from "Liczba:" to the end of the factor row, and a line end.
-const std::string r_360 =
-    "Liczba: 360       Ilosc dzielnikow: 24\n"
-    "\n"
-    "Dzielniki: 1, 360, 2, 180, 3, 120, 4, 90, \n"
-    "           5, 72, 6, 60, 8, 45, 9, 40, \n"
-    "           10, 36, 12, 30, 15, 24, 18, 20. \n"
-    "           \n"
-    "Rozklad na czynniki pierwsze:\n"
-    "\n"
-    "           2, 2, 2, 3, 3, 5. \n";
+// The dialogue's report on 360 without the menu line that follows it.
+const std::string r_360 = raport_360.substr(0, raport_360.size() - menu.size() - 1);
 const std::string r_12 =
     "Liczba: 12       Ilosc dzielnikow: 6\n"
     "\n"
