@@ -27,7 +27,7 @@ sprawdz_program() {
   wynik=$(cd / && "$program" 360 2>&1)
   status=$?
   [ "$status" -eq 0 ] || blad "$program 360 ended with status $status: $wynik"
-  sprawdz_360 "$wynik" "$program 360"
+  sprawdz_argument_360 "$wynik" "$program 360"
   [ "$(cd / && "$program" --version | head -n 1)" = "dzielniki $wersja" ] ||
     blad "$program --version: $("$program" --version 2>&1 | head -n 1)"
 }

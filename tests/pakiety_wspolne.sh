@@ -24,6 +24,12 @@ sprawdz_360() {
     blad "not the session on 360 from $2: $1"
 }
 
+# Whether text $1, output of the program $2 given the argument 360, is the
+# report on 360 alone: no prompt, no menu line, no farewell.
+sprawdz_argument_360() {
+  [ "$1" = "${raport_360%$'\n\n'N - *}" ] || blad "not the report on 360 from $2: $1"
+}
+
 # Says what passed, or fails.
 zakoncz() {
   [ "$bledy" -eq 0 ] && echo "passed: $1"

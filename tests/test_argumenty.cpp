@@ -1,5 +1,6 @@
 // The program as a command-line tool, run for real: options, numbers as
 // arguments, and output that cannot be written.
+#include "katalog.h"
 #include "pomoc.h"
 #include "uruchom.h"
 
@@ -9,9 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <sys/ioctl.h>
 #include <unistd.h>
 #include <vector>
@@ -22,67 +21,22 @@ using argumenty = std::vector<std::string>;
 
 bool pod_wine() { return std::getenv("DZIELNIKI_WINE") != nullptr; }
 
-// The reports as the arguments get them: from "Liczba:" to the end of the factor row, and a line end.
-// The dialogue's report on 360 without the menu line that follows it.
-const std::string r_360 = raport_360.substr(0, raport_360.size() - menu.size() - 1);
-const std::string r_12 =
-    "Liczba: 12       Ilosc dzielnikow: 6\n"
-    "\n"
-    "Dzielniki: 1, 12, 2, 6, 3, 4. \n"
-    "Rozklad na czynniki pierwsze:\n"
-    "\n"
-    "           2, 2, 3. \n";
-const std::string r_minus_12 =
-    "Liczba: -12       Ilosc dzielnikow: 0\n"
-    "\n"
-    "Dzielniki: \n"
-    "Rozklad na czynniki pierwsze:\n"
-    "\n"
-    "           2, 2, 3. \n";
-const std::string r_minus_5 =
-    "Liczba: -5       Ilosc dzielnikow: 0\n"
-    "\n"
-    "Dzielniki: \n"
-    "Rozklad na czynniki pierwsze:\n"
-    "\n"
-    "           5. \n";
-const std::string r_0 =
-    "Liczba: 0       Ilosc dzielnikow: 0\n"
-    "\n"
-    "Dzielniki: \n"
-    "Rozklad na czynniki pierwsze:\n"
-    "\n"
-    "           \n";
-const std::string r_1 =
-    "Liczba: 1       Ilosc dzielnikow: 1\n"
-    "\n"
-    "Dzielniki: 1. \n"
-    "Rozklad na czynniki pierwsze:\n"
-    "\n"
-    "           \n";
-const std::string r_max =
-    "Liczba: 2147483647       Ilosc dzielnikow: 2\n"
-    "\n"
-    "Dzielniki: 1, 2147483647. \n"
-    "Rozklad na czynniki pierwsze:\n"
-    "\n"
-    "           2147483647. \n";
-const std::string r_min =
-    "Liczba: -2147483648       Ilosc dzielnikow: 0\n"
-    "\n"
-    "Dzielniki: \n"
-    "Rozklad na czynniki pierwsze:\n"
-    "\n"
-    "           2, 2, 2, 2, 2, 2, 2, 2, 2, 2, \n"
-    "\n"
-    "           2, 2, 2, 2, 2, 2, 2, 2, 2, 2, \n"
-    "\n"
-    "           2, 2, 2, 2, 2, 2, 2, 2, 2, 2, \n"
-    "\n"
-    "           2. \n";
+// A report as the arguments get it: the dialogue's without the menu line that
+// follows it, so from "Liczba:" to the end of the factor row, and a line end.
+std::string bez_menu(const std::string& raport)
+{
+    return raport.substr(0, raport.size() - menu.size() - 1);
+}
+const std::string r_360 = bez_menu(raport_360);
+const std::string r_12 = bez_menu(raport_12);
+const std::string r_minus_5 = bez_menu(raport_minus_5);
+const std::string r_0 = bez_menu(raport_0);
+const std::string r_1 = bez_menu(raport_1);
+const std::string r_max = bez_menu(raport_najwiekszej);
+const std::string r_min = bez_menu(raport_najmniejszej);
 
-const std::string nie_liczba_w = ": To nie jest liczba calkowita.\n";
-const std::string poza_zakresem_w = ": Liczba poza zakresem od -2147483648 do 2147483647.\n";
+const std::string nie_liczba_w = ": " + nie_liczba + "\n";
+const std::string poza_zakresem_w = ": " + poza_zakresem + "\n";
 const std::string brak_tablicy = "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt\n";
 
 std::string nieznana(const std::string& opcja)
@@ -113,31 +67,6 @@ const std::string wersja =
     "Copyright (c) 2026 The dzielniki authors\n"
     "Licencja MIT: wolno uzywac, zmieniac i rozpowszechniac; bez zadnej gwarancji.\n";
 
-// A folder of its own, gone with the test.
-class katalog {
-public:
-    katalog() : sciezka(nowy_katalog()) {}
-    ~katalog()
-    {
-        std::error_code blad;
-        std::filesystem::remove_all(sciezka, blad);
-    }
-    katalog(const katalog&) = delete;
-    katalog& operator=(const katalog&) = delete;
-    const std::string sciezka;
-};
-
-// The program copied alone into `k`: from there no table can be found.
-std::string kopia_programu(const katalog& k)
-{
-    const std::string program = badany_program();
-    const std::string kopia = k.sciezka + program.substr(program.rfind('/'));
-    std::filesystem::copy_file(program, kopia);
-    std::filesystem::permissions(kopia, std::filesystem::perms::owner_exec,
-                                 std::filesystem::perm_options::add);
-    return kopia;
-}
-
 struct przypadek {
     const char* nazwa;
     argumenty arg;
@@ -155,9 +84,9 @@ class Argumenty : public testing::TestWithParam<przypadek> {};
 TEST_P(Argumenty, WyjscieBledyIStatus)
 {
     const przypadek& p = GetParam();
-    katalog k;
+    const katalog_tymczasowy k;
     const wynik_procesu w =
-        p.bez_tablicy ? uruchom(kopia_programu(k), "12\nk\n", k.sciezka, p.arg)
+        p.bez_tablicy ? uruchom(program_bez_tablicy(k), "12\nk\n", k.sciezka(), p.arg)
                       : uruchom(badany_program(), "12\nk\n", "", p.arg);
     EXPECT_EQ(w.wyjscie, p.wyjscie);
     EXPECT_EQ(w.bledy, p.bledy);
@@ -180,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "dzielniki: 2147483648" + poza_zakresem_w + "dzielniki: -2147483649" +
                       poza_zakresem_w,
                   1},
-        przypadek{"ujemna", {"-12"}, r_minus_12, "", 0},
+        przypadek{"ujemna", {"-12"}, bez_menu(raport_wzorcowy(-12)), "", 0},
         przypadek{"minus_i_nie_liczba", {"-5x"}, "", "dzielniki: -5x" + nie_liczba_w, 1},
         przypadek{"koniec_opcji", {"--", "-x", "--help", "-5"}, r_minus_5,
                   "dzielniki: -x" + nie_liczba_w + "dzielniki: --help" + nie_liczba_w, 1},
@@ -235,6 +164,7 @@ TEST(Argumenty, OtwarteWejscieNieJestCzytane)
 TEST(Argumenty, TerminalNieCzekaNaKlawisz)
 {
     sesja_pty s("exec '" PROGRAM "' 360 12", rodzaj_sesji::polecenie_bash);
+    EXPECT_TRUE(s.czekaj_na(r_360 + "\n" + r_12));
     EXPECT_EQ(s.czekaj_na_koniec(10000), 0);
     EXPECT_EQ(s.tekst(), r_360 + "\n" + r_12);
     EXPECT_TRUE(tryb_zwykly(s.tryb()));

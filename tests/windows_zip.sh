@@ -43,7 +43,7 @@ sprawdz_raport() {
 sprawdz_raport "$folder/dzielniki.exe"
 # A number given as an argument: the same report.
 wynik=$(cd "$tmp" && "$wine" "$folder/dzielniki.exe" 360 < /dev/null | tr -d '\r')
-sprawdz_360 "$wynik" "dzielniki.exe 360"
+sprawdz_argument_360 "$wynik" "dzielniki.exe 360"
 [ "$(cd "$tmp" && "$wine" "$folder/dzielniki.exe" --version | tr -d '\r' | head -n 1)" = "dzielniki $wersja" ] ||
   blad "dzielniki.exe --version does not say $wersja"
 
