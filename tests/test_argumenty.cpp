@@ -175,6 +175,17 @@ std::string blad_zapisu(int kod)
     return "dzielniki: blad zapisu: " + std::string(std::strerror(kod)) + "\n";
 }
 
+// At a terminal the prompt cannot be shown: the program says so at once,
+// without waiting for a number, and leaves the terminal as it was.
+TEST(ZapisSieNieUdal, DialogNaTerminaluKonczySieOdRazu)
+{
+    sesja_pty s("exec '" PROGRAM "' > /dev/full", rodzaj_sesji::polecenie_bash);
+    EXPECT_TRUE(s.czekaj_na(blad_zapisu(ENOSPC)));
+    EXPECT_EQ(s.czekaj_na_koniec(10000), 1);
+    EXPECT_EQ(s.tekst(), blad_zapisu(ENOSPC));
+    EXPECT_TRUE(tryb_zwykly(s.tryb()));
+}
+
 struct zapis {
     const char* nazwa;
     std::string powloka;  // a bash command that runs the program as "$0" "$@"

@@ -62,13 +62,15 @@ TEST(Zapis, PrzyczynaPierwszegoBleduZostaje)
 struct przerwany_dialog {
     const char* nazwa;
     std::size_t miejsce;  // what the output takes before it fails
+    std::string nieprzeczytane;
 };
 
 void PrintTo(const przerwany_dialog& p, std::ostream* os) { *os << p.nazwa; }
 
 class PelneWyjscie : public testing::TestWithParam<przerwany_dialog> {};
 
-// The second number is never read: nobody would see its report.
+// Nothing more is read once the output fails, not even the menu key: nobody
+// would see what comes of it.
 TEST_P(PelneWyjscie, DialogKonczySieBezCzytania)
 {
     zaladuj_tablice();
@@ -78,16 +80,16 @@ TEST_P(PelneWyjscie, DialogKonczySieBezCzytania)
     dialog(we, wy, tryb_konsoli{});
     std::ostringstream reszta;
     reszta << we.rdbuf();
-    EXPECT_TRUE(konczy_sie(reszta.str(), "12\nk\n")) << reszta.str();
+    EXPECT_EQ(reszta.str(), GetParam().nieprzeczytane);
     std::ostringstream bledy;
     EXPECT_EQ(status_po_zapisie(wy, bledy, 0), 1);
     EXPECT_EQ(bledy.str(), brak_miejsca);
 }
 
 INSTANTIATE_TEST_SUITE_P(Przypadki, PelneWyjscie,
-                         testing::Values(przerwany_dialog{"od_poczatku", 0},
-                                         przerwany_dialog{"w_raporcie", 100},
-                                         przerwany_dialog{"przy_menu", 295}),
+                         testing::Values(przerwany_dialog{"od_poczatku", 0, "360\nn\n12\nk\n"},
+                                         przerwany_dialog{"w_raporcie", 100, "n\n12\nk\n"},
+                                         przerwany_dialog{"przy_menu", 295, "n\n12\nk\n"}),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace
