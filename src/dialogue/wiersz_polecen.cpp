@@ -6,6 +6,7 @@
 #include "wspolne.h"
 #include "zapis.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -48,8 +49,9 @@ bool cyfra(char c) { return c >= '0' && c <= '9'; }
 // A leading - makes an option, unless a digit follows: -12 is a number.
 bool wyglada_na_opcje(std::string_view argument)
 {
-    return (!argument.empty() && argument[0] == '-' && !(argument.size() > 1 && cyfra(argument[1]))) ||
-           platforma_pytanie_o_pomoc(argument);
+    const bool minus = !argument.empty() && argument[0] == '-';
+    const bool cyfra_po_minusie = argument.size() > 1 && cyfra(argument[1]);
+    return (minus && !cyfra_po_minusie) || platforma_pytanie_o_pomoc(argument);
 }
 
 // Blanks around the number are allowed; anything more is not one number.
@@ -91,18 +93,24 @@ void raport(std::int32_t n, std::ostream& wy)
     wy << koniec_linii;
 }
 
+// Loads the table if any number is to be reported; false (said on `bledy`) if it cannot be used.
+bool tablica_gotowa(const std::vector<argument_liczbowy>& liczby, std::ostream& bledy)
+{
+    if (std::none_of(liczby.begin(), liczby.end(), jest_liczba))
+        return true;
+    const blad_tablicy blad = odczyt_danych();
+    if (blad.rodzaj == blad_tablicy::brak)
+        return true;
+    bledy << opis_bledu(blad) << '\n';
+    return false;
+}
+
+// Nothing is asked between the reports, so line ends need not flush; the
+// output stops at the first write that fails.
 int raporty(const std::vector<argument_liczbowy>& liczby, std::ostream& wy, std::ostream& bledy)
 {
-    bool cos_do_raportu = false;
-    for (const argument_liczbowy& a : liczby)
-        cos_do_raportu = cos_do_raportu || jest_liczba(a);
-    if (cos_do_raportu) {
-        const blad_tablicy blad = odczyt_danych();
-        if (blad.rodzaj != blad_tablicy::brak) {
-            bledy << opis_bledu(blad) << '\n';
-            return 1;
-        }
-    }
+    if (!tablica_gotowa(liczby, bledy))
+        return 1;
     splukiwanie_linii = false;
     int status = 0;
     bool pierwszy = true;
