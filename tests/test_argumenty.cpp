@@ -86,7 +86,7 @@ TEST_P(Argumenty, WyjscieBledyIStatus)
     const przypadek& p = GetParam();
     const katalog_tymczasowy k;
     const wynik_procesu w =
-        p.bez_tablicy ? uruchom(program_bez_tablicy(k), "12\nk\n", k.sciezka(), p.arg)
+        p.bez_tablicy ? uruchom(kopia_programu(k), "12\nk\n", k.sciezka(), p.arg)
                       : uruchom(badany_program(), "12\nk\n", "", p.arg);
     EXPECT_EQ(w.wyjscie, p.wyjscie);
     EXPECT_EQ(w.bledy, p.bledy);

@@ -476,7 +476,8 @@ class ZamkniecieTerminala : public testing::TestWithParam<zamkniecie> {};
 
 // Closing the terminal while a key is awaited ends the program at once: the
 // hang-up kills it, or, with SIGHUP ignored, it finds no more keys and ends
-// normally rather than waiting (or spinning) on a dead terminal.
+// rather than waiting (or spinning) on a dead terminal; its farewell cannot be
+// written there, so the status says so.
 TEST_P(ZamkniecieTerminala, KonczyProgram)
 {
     sesja_pty s(GetParam().polecenie, rodzaj_sesji::polecenie_bash);
@@ -488,7 +489,7 @@ TEST_P(ZamkniecieTerminala, KonczyProgram)
 INSTANTIATE_TEST_SUITE_P(
     Sposoby, ZamkniecieTerminala,
     testing::Values(zamkniecie{"sighup", "exec '" PROGRAM "'", 128 + SIGHUP},
-                    zamkniecie{"sighup_zignorowany", "trap '' HUP; exec '" PROGRAM "'", 0}),
+                    zamkniecie{"sighup_zignorowany", "trap '' HUP; exec '" PROGRAM "'", 1}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 // Without its table the program says so in one line and ends with status 1,

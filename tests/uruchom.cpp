@@ -1,6 +1,5 @@
 #include "uruchom.h"
 
-#include "katalog.h"
 #include "pomoc.h"
 
 #include <gtest/gtest.h>
@@ -82,14 +81,6 @@ std::string badany_program()
 {
     const char* exe = std::getenv("DZIELNIKI_EXE");
     return exe != nullptr ? exe : PROGRAM;
-}
-
-std::string program_bez_tablicy(const katalog_tymczasowy& katalog)
-{
-    const std::string program = badany_program();
-    const std::string sciezka = katalog / program.substr(program.rfind('/') + 1);
-    EXPECT_EQ(std::system(("cp '" + program + "' '" + sciezka + "'").c_str()), 0);
-    return sciezka;
 }
 
 int czekaj_na_koniec(pid_t pid, int ms, long* pamiec_kb)

@@ -18,11 +18,6 @@ struct wynik_procesu {
 // DZIELNIKI_WINE set it is a Windows program, started through wine.
 std::string badany_program();
 
-class katalog_tymczasowy;
-
-// A copy of the program in a folder of its own, away from the generated table.
-std::string program_bez_tablicy(const katalog_tymczasowy& katalog);
-
 // Runs `program` with `argumenty` in `katalog` (if given) and `wejscie` as
 // its standard input. Under wine the CR LF line ends of both outputs are folded to LF.
 wynik_procesu uruchom(const std::string& program, const std::string& wejscie,
