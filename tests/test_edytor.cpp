@@ -225,25 +225,55 @@ TEST(Edytor, CtrlZBezPowloki)
     zakoncz(s);
 }
 
-// kill %1 of a job stopped at the prompt: it ends at once (it must not touch
-// the terminal from the background) and the shell's modes stay.
-TEST(Edytor, KillZatrzymanegoZadania)
+// Starts the program from an interactive bash and stops it with Ctrl-Z at a
+// half-typed prompt.
+void zatrzymaj_przy_zachecie(sesja_pty& s)
 {
-    // wait answers 148 at once while the job is still stopped.
-    sesja_pty s("set -m; '" PROGRAM "'; echo '[stoi]'; read; kill %1; s=148; "
-                "while [ $s = 148 ]; do wait %1; s=$?; done; echo \"[status $s]\"",
-                rodzaj_sesji::polecenie_bash);
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
+    s.pisz("'" PROGRAM "'\r");
     ASSERT_TRUE(s.czekaj_na(zacheta));
     s.pisz("12");
     ASSERT_TRUE(s.czekaj_na(zacheta + "12"));
     s.pisz("\x1a");
-    ASSERT_TRUE(s.czekaj_na("[stoi]\n"));
-    const termios powloki = s.tryb();
-    EXPECT_TRUE(tryb_zwykly(powloki));
-    s.pisz("\r");
-    ASSERT_TRUE(s.czekaj_na("[status 143]\n"));
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
+}
+
+// Continued in the background, the program neither sets the terminal nor
+// draws its line: it stops at its next read (SIGTTIN, not SIGTTOU). fg
+// brings the half-typed line back.
+TEST(Edytor, BgIFgWPolowieLinii)
+{
+    sesja_pty s("", rodzaj_sesji::powloka_bash);
+    zatrzymaj_przy_zachecie(s);
+    s.pisz("bg > /dev/null; wait %1; echo \"[status $?]\"\r");
+    const std::string status = "[status " + std::to_string(128 + SIGTTIN) + "]\n";
+    ASSERT_TRUE(s.czekaj_na(status + zacheta_powloki));
+    const std::string po_bg = s.tekst();
+    EXPECT_EQ(po_bg.find(zacheta, po_bg.rfind("bg > /dev/null")), std::string::npos) << po_bg;
+    s.pisz("fg > /dev/null\r");
+    ASSERT_TRUE(s.czekaj_na("\r" + zacheta + "12"));
+    wpisz_i_sprawdz(s, "3\r", 123);
+    s.pisz("k");
+    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
+    s.pisz("x");
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
+    s.pisz("exit\r");
     EXPECT_EQ(s.czekaj_na_koniec(), 0);
-    EXPECT_EQ(s.tryb().c_lflag, powloki.c_lflag);
+}
+
+// kill %1 of a job stopped at the prompt: it dies of the signal, never
+// touching the terminal from the background, and the shell's terminal is sound.
+TEST(Edytor, KillZatrzymanegoZadania)
+{
+    sesja_pty s("", rodzaj_sesji::powloka_bash);
+    zatrzymaj_przy_zachecie(s);
+    s.pisz("kill %1; kill -CONT %1; wait %1; echo \"[status $?]\"; jobs %1 2> /dev/null; "
+           "echo \"[jobs $?]\"\r");
+    ASSERT_TRUE(s.czekaj_na("[jobs 1]\n" + zacheta_powloki));
+    EXPECT_NE(s.tekst().find("[status 143]\n"), std::string::npos);
+    terminal_zdrowy(s);
+    s.pisz("exit\r");
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
 }
 
 }  // namespace

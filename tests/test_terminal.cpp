@@ -301,17 +301,6 @@ void zatrzymaj_w_bashu(sesja_pty& s)
     ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
 }
 
-// A program run from the shell gets the terminal with echo and line editing.
-void terminal_zdrowy(sesja_pty& s)
-{
-    s.pisz("cat\r");
-    ASSERT_TRUE(s.czekaj_na_tryb(tryb_zwykly));
-    s.pisz("abc\r");
-    EXPECT_TRUE(s.czekaj_na("abc\nabc\n"));
-    s.pisz("\x04");
-    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
-}
-
 struct zabicie {
     const char* nazwa;
     const char* polecenie;

@@ -463,3 +463,13 @@ int sesja_pty::czekaj_na_koniec(int ms)
         status_ = koniec_czytajac(pid_, master_, odczytane_, ms);
     return status_;
 }
+
+void terminal_zdrowy(sesja_pty& s)
+{
+    s.pisz("cat\r");
+    ASSERT_TRUE(s.czekaj_na_tryb(tryb_zwykly));
+    s.pisz("abc\r");
+    EXPECT_TRUE(s.czekaj_na("abc\nabc\n"));
+    s.pisz("\x04");
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
+}

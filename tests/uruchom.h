@@ -122,3 +122,7 @@ private:
     int status_ = -2;
     std::string odczytane_;
 };
+
+// At the prompt of a `powloka_bash` session: a program run from the shell
+// gets the terminal with echo and line editing.
+void terminal_zdrowy(sesja_pty& s);
