@@ -13,10 +13,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# A wine prefix of the build's own, so nothing depends on the user's.
+# A wine prefix of the build's own, so nothing depends on the user's; wine's
+# server folder goes under the build folder too, not the system's /tmp.
 set(DZIELNIKI_WINEPREFIX "${CMAKE_BINARY_DIR}/wine-prefix" CACHE PATH "Wine prefix for running Windows programs")
 find_program(DZIELNIKI_WINE NAMES wine wine64)
 if(DZIELNIKI_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR
-      env WINEPREFIX=${DZIELNIKI_WINEPREFIX} WINEDEBUG=-all ${DZIELNIKI_WINE})
+      env WINEPREFIX=${DZIELNIKI_WINEPREFIX} WINEDEBUG=-all TMPDIR=${CMAKE_BINARY_DIR} ${DZIELNIKI_WINE})
 endif()

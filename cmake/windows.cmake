@@ -23,7 +23,7 @@ include(ExternalProject)
 add_custom_command(
   OUTPUT ${DZIELNIKI_WINEPREFIX}/.gotowy
   COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${DZIELNIKI_WINEPREFIX} WINEDEBUG=-all
-          ${DZIELNIKI_WINEBOOT} -i
+          TMPDIR=${DZIELNIKI_TESTY_TMP} ${DZIELNIKI_WINEBOOT} -i
   COMMAND ${CMAKE_COMMAND} -E touch ${DZIELNIKI_WINEPREFIX}/.gotowy
   COMMENT "Setting up a wine prefix")
 add_custom_target(wine_prefix DEPENDS ${DZIELNIKI_WINEPREFIX}/.gotowy)

@@ -14,7 +14,8 @@ for narzedzie in wine tmux; do
 done
 
 tmp=$(mktemp -d -p "$3" wine-terminal-XXXXXX)
-export TMUX_TMPDIR=$tmp
+# tmux's socket and wine's server folder go there too.
+export TMUX_TMPDIR=$tmp TMPDIR=$tmp
 # A server of our own for each session: a killed one may still hold its
 # socket while the next one starts.
 sesja=0
