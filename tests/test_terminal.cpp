@@ -216,8 +216,10 @@ TEST(Terminal, CtrlCPrzyZachecie)
     EXPECT_TRUE(tryb_zwykly(s.tryb()));
 }
 
-// Ctrl-Z hands the shell a normal terminal; after fg the menu waits,
-// unechoed. The same again: the handler is back in place after the first.
+// Ctrl-Z hands the shell a normal terminal; after fg the menu line is written
+// again and waits, unechoed. The same again: the handler is back in place
+// after the first. Each stop notice is waited for after the menu line, never
+// the one already on screen.
 TEST(Terminal, CtrlZIFg)
 {
     sesja_pty s(PROGRAM, rodzaj_sesji::jak_zadanie);
@@ -225,10 +227,10 @@ TEST(Terminal, CtrlZIFg)
     for (int raz = 1; raz <= 2; ++raz) {
         SCOPED_TRACE(raz);
         s.pisz("\x1a");
-        ASSERT_TRUE(s.czekaj_na("[zatrzymany]\n"));
+        ASSERT_TRUE(s.czekaj_na(menu + "[zatrzymany]\n"));
         EXPECT_TRUE(tryb_zwykly(s.tryb()));
         s.pisz("fg\r");
-        ASSERT_TRUE(s.czekaj_na_tryb(tryb_klawisza));
+        ASSERT_TRUE(s.czekaj_na_klawisz("[zatrzymany]\nfg\n\r" + menu));
     }
     s.pisz("n");
     ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
