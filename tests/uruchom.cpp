@@ -170,24 +170,46 @@ bool czytaj_az(int fd, std::string& odczytane, const std::function<bool()>& goto
     }
 }
 
-// How many times the process has gone to sleep so far (Linux's /proc tells).
-long uspienia(pid_t pid)
+// The process's state letter, and how many times it has gone to sleep so far.
+struct stan_procesu {
+    char stan = '?';
+    long uspienia = -1;
+};
+
+stan_procesu stan(pid_t pid)
 {
-    std::ifstream stan("/proc/" + std::to_string(pid) + "/status");
+    std::ifstream plik("/proc/" + std::to_string(pid) + "/status");
+    stan_procesu wynik;
     std::string nazwa;
-    long ile = -1;
-    while (stan >> nazwa)
-        if (nazwa == "voluntary_ctxt_switches:" && stan >> ile)
+    while (plik >> nazwa) {
+        if (nazwa == "State:")
+            plik >> wynik.stan;
+        else if (nazwa == "voluntary_ctxt_switches:" && plik >> wynik.uspienia)
             break;
-    return ile;
+    }
+    return wynik;
 }
 
-// The process sleeps in a read of its standard input.
+// The process is in a read of its standard input (Linux's /proc tells).
 bool czyta_wejscie(pid_t pid)
 {
     std::ifstream wywolanie("/proc/" + std::to_string(pid) + "/syscall");
     std::string numer, fd;
     return wywolanie >> numer >> fd && numer == std::to_string(SYS_read) && fd == "0x0";
+}
+
+// The process waits for input in a read of its standard input: its sleeps so
+// far, else -1. Only an interruptible sleep is that wait: as the read wakes,
+// for a byte or a signal, it sleeps uninterruptibly on the terminal's locks
+// before it has taken either. The call is looked at between two looks that
+// see the same sleep, so it is the call of that sleep.
+long czeka_na_wejscie(pid_t pid)
+{
+    const stan_procesu przed = stan(pid);
+    const bool w_odczycie = czyta_wejscie(pid);
+    const stan_procesu po = stan(pid);
+    const bool ta_sama = po.stan == 'S' && po.uspienia == przed.uspienia;
+    return w_odczycie && ta_sama ? po.uspienia : -1;
 }
 
 // Waits at most `ms` for the process to end, reading `fd` (if open) meanwhile,
@@ -432,8 +454,8 @@ bool sesja_pty::pisz_i_czekaj_na_odczyt(const std::string& bajty, int ms)
     // Asleep in the read first: a sleep still to come from what came before
     // must not count as one after the bytes.
     long przed = -1;
-    const auto czeka = [&] { return czyta_wejscie(pid_) && (przed = uspienia(pid_)) >= 0; };
-    const auto czyta = [&] { return uspienia(pid_) > przed && czyta_wejscie(pid_); };
+    const auto czeka = [&] { return (przed = czeka_na_wejscie(pid_)) >= 0; };
+    const auto czyta = [&] { return czeka_na_wejscie(pid_) > przed; };
     if (czytaj_az(master_, odczytane_, czeka, ms, 1) &&
         (pisz(bajty), czytaj_az(master_, odczytane_, czyta, ms, 1)))
         return true;
