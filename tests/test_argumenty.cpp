@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <pty.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 #include <vector>
@@ -183,6 +185,25 @@ TEST(ZapisSieNieUdal, DialogNaTerminaluKonczySieOdRazu)
     EXPECT_TRUE(s.czekaj_na(blad_zapisu(ENOSPC)));
     EXPECT_EQ(s.czekaj_na_koniec(10000), 1);
     EXPECT_EQ(s.tekst(), blad_zapisu(ENOSPC));
+    EXPECT_TRUE(tryb_zwykly(s.tryb()));
+}
+
+// Standard output on a terminal of its own that hangs up while the line
+// editor has the keyboard: the program says so, and the keyboard's terminal
+// is left in line mode, not in the editor's.
+TEST(ZapisSieNieUdal, ZerwaneWyjscieNieZostawiaTrybuEdytora)
+{
+    int wyjscie = -1, drugi_koniec = -1;
+    ASSERT_EQ(openpty(&wyjscie, &drugi_koniec, nullptr, nullptr, nullptr), 0);
+    const std::string nazwa = ttyname(drugi_koniec);
+    close(drugi_koniec);
+    fcntl(wyjscie, F_SETFD, FD_CLOEXEC);  // closed here, it hangs up for the program too
+    sesja_pty s("exec '" PROGRAM "' > " + nazwa, rodzaj_sesji::polecenie_bash);
+    EXPECT_TRUE(s.czekaj_na_tryb(tryb_edytora));
+    close(wyjscie);
+    s.pisz("360\r");
+    EXPECT_TRUE(s.czekaj_na(blad_zapisu(EIO)));
+    EXPECT_EQ(s.czekaj_na_koniec(10000), 1);
     EXPECT_TRUE(tryb_zwykly(s.tryb()));
 }
 

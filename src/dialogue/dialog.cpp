@@ -33,11 +33,15 @@ bool wybor_menu(int kod)
 // takes; `wiersz`, the last line written, is what awaits it. Output goes out
 // before key mode goes on: a write that fails there (SIGPIPE) must not leave
 // the terminal without echo. Output that cannot be written ends the wait at
-// once, as the end of input does.
+// once, as the end of input does, with the keyboard in line mode: the line
+// editor's mode stays on after a line is read, until a wait switches it.
 int czekaj_na_klawisz(wejscie& z, bool (*przyjmij)(int kod), const char* wiersz)
 {
-    if (!wyjscie_zapisane(z.wy))
+    if (!wyjscie_zapisane(z.wy)) {
+        if (z.konsola.klawiatura)
+            platforma_tryb_klawisza(false);
         return -1;
+    }
     if (z.konsola.klawiatura)
         platforma_tryb_klawisza(true, wiersz);
     int kod;
