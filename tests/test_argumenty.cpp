@@ -172,6 +172,16 @@ TEST(Argumenty, TerminalNieCzekaNaKlawisz)
     EXPECT_TRUE(tryb_zwykly(s.tryb()));
 }
 
+// Standard output and error on one pipe, as `2>&1` gives them: the message
+// for a bad number stands between the reports around it.
+TEST(Argumenty, KomunikatMiedzyRaportami)
+{
+    const wynik_procesu w =
+        uruchom("/bin/bash", "", "", {"-c", R"(exec "$0" "$@" 2>&1)", PROGRAM, "360", "x", "12"});
+    EXPECT_EQ(w.wyjscie, r_360 + "dzielniki: x: " + nie_liczba + "\n\n" + r_12);
+    EXPECT_EQ(w.status, 1);
+}
+
 std::string blad_zapisu(int kod)
 {
     return "dzielniki: blad zapisu: " + std::string(std::strerror(kod)) + "\n";
