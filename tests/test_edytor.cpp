@@ -24,14 +24,6 @@ void wpisz_i_sprawdz(sesja_pty& s, const std::string& klawisze, std::int32_t n)
     EXPECT_TRUE(konczy_sie(s.tekst(), "\n" + raport_wzorcowy(n))) << s.tekst();
 }
 
-void zakoncz(sesja_pty& s)
-{
-    s.pisz("k");
-    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
-    s.pisz("x");
-    EXPECT_EQ(s.czekaj_na_koniec(), 0);
-}
-
 struct edycja {
     const char* nazwa;
     std::string klawisze;

@@ -20,14 +20,6 @@ void wpisz_liczbe(sesja_pty& s, const std::string& n)
     ASSERT_TRUE(s.czekaj_na_klawisz(menu));
 }
 
-void zakoncz(sesja_pty& s)
-{
-    s.pisz("k");
-    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
-    s.pisz("x");
-    EXPECT_EQ(s.czekaj_na_koniec(), 0);
-}
-
 TEST(Terminal, DrogaLiczby360BajtPoBajcie)
 {
     sesja_pty s(PROGRAM);

@@ -495,3 +495,11 @@ void terminal_zdrowy(sesja_pty& s)
     s.pisz("\x04");
     ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
 }
+
+void zakoncz(sesja_pty& s)
+{
+    s.pisz("k");
+    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
+    s.pisz("x");
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+}

@@ -126,3 +126,6 @@ private:
 // At the prompt of a `powloka_bash` session: a program run from the shell
 // gets the terminal with echo and line editing.
 void terminal_zdrowy(sesja_pty& s);
+
+// At the menu: K, any key at the farewell, and the program ends with status 0.
+void zakoncz(sesja_pty& s);
