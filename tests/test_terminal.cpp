@@ -469,6 +469,18 @@ TEST_P(ZamkniecieTerminala, KonczyProgram)
     EXPECT_EQ(s.czekaj_na_koniec(1000), GetParam().status);
 }
 
+// The same at a half-typed prompt: the line editor takes the terminal's end
+// for the end of input.
+TEST_P(ZamkniecieTerminala, KonczyProgramPrzyZachecie)
+{
+    sesja_pty s(GetParam().polecenie, rodzaj_sesji::polecenie_bash);
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    s.pisz("12");
+    ASSERT_TRUE(s.czekaj_na(zacheta + "12"));
+    s.zamknij();
+    EXPECT_EQ(s.czekaj_na_koniec(1000), GetParam().status);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sposoby, ZamkniecieTerminala,
     testing::Values(zamkniecie{"sighup", "exec '" PROGRAM "'", 128 + SIGHUP},
