@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Where libedit is missing, configure stops and names the Debian package to
 # install: libedit is hidden here from pkg-config.
-# Usage: bez_libedit.sh SOURCE_DIR CMAKE
+# Usage: bez_libedit.sh SOURCE_DIR CMAKE BUILD_DIR (the new build goes under it)
 set -eu
 zrodla=$1
 cmake=$2
-tmp=$(mktemp -d)
+tmp=$(mktemp -d -p "$3" bez-libedit-XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/pkgconfig"
 if PKG_CONFIG_LIBDIR="$tmp/pkgconfig" PKG_CONFIG_PATH="" \
