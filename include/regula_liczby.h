@@ -7,6 +7,9 @@
 
 enum class ocena_liczby { liczba, nie_liczba, poza_zakresem };
 
+// An ASCII digit: digits of other scripts are no part of a number.
+bool cyfra(char c);
+
 // The blanks that separate numbers on a line: space, tab, CR, VT and FF.
 bool bialy_znak(char c);
 

@@ -245,12 +245,7 @@ TEST(Edytor, BgIFgWPolowieLinii)
     s.pisz("fg > /dev/null\r");
     ASSERT_TRUE(s.czekaj_na("\r" + zacheta + "12"));
     wpisz_i_sprawdz(s, "3\r", 123);
-    s.pisz("k");
-    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
-    s.pisz("x");
-    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
-    s.pisz("exit\r");
-    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+    zakoncz_w_powloce(s);
 }
 
 // kill %1 of a job stopped at the prompt: it dies of the signal, never

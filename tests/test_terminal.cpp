@@ -346,12 +346,7 @@ TEST(Terminal, BgIFgWBashu)
     s.pisz("n");
     ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
     wpisz_liczbe(s, "2");
-    s.pisz("k");
-    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
-    s.pisz("x");
-    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
-    s.pisz("exit\r");
-    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+    zakoncz_w_powloce(s);
 }
 
 struct koniec_wejscia {

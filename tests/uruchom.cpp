@@ -503,3 +503,13 @@ void zakoncz(sesja_pty& s)
     s.pisz("x");
     EXPECT_EQ(s.czekaj_na_koniec(), 0);
 }
+
+void zakoncz_w_powloce(sesja_pty& s)
+{
+    s.pisz("k");
+    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
+    s.pisz("x");
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
+    s.pisz("exit\r");
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+}

@@ -129,3 +129,6 @@ void terminal_zdrowy(sesja_pty& s);
 
 // At the menu: K, any key at the farewell, and the program ends with status 0.
 void zakoncz(sesja_pty& s);
+
+// The same in a `powloka_bash` session, and then the shell ends with status 0.
+void zakoncz_w_powloce(sesja_pty& s);

@@ -2,11 +2,7 @@
 
 #include <limits>
 
-namespace {
-
 bool cyfra(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
 
 bool bialy_znak(char c)
 {

@@ -44,8 +44,6 @@ constexpr const char* tekst_wersji =
     "Copyright (c) 2026 The dzielniki authors\n"
     "Licencja MIT: wolno uzywac, zmieniac i rozpowszechniac; bez zadnej gwarancji.\n";
 
-bool cyfra(char c) { return c >= '0' && c <= '9'; }
-
 // A leading - makes an option, unless a digit follows: -12 is a number.
 bool wyglada_na_opcje(std::string_view argument)
 {
