@@ -1,28 +1,23 @@
 // The line editor at the prompt: libedit's native API, without its own signal
-// handling, so the program's handlers alone own the terminal.
+// handling, so the program's handlers alone own the terminal. This file sets
+// it up and binds its keys; edytor_odczyt.cpp reads a line with it.
 #include "platforma.h"
 
+#include "edytor_linii.h"
 #include "tryby_terminala.h"
 
-#include <cerrno>
-#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cwchar>
-#include <histedit.h>
 #include <signal.h>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
 
-namespace {
-
 EditLine* edytor = nullptr;
 HistoryW* historia = nullptr;
-const char* zacheta_teraz = "";
 
-char* zacheta(EditLine*) { return const_cast<char*>(zacheta_teraz); }
+namespace {
 
 // How libedit's mode differs from line mode, as it made the one from the
 // other at start-up: the flags it sets and clears, and the control characters.
@@ -31,6 +26,8 @@ struct roznica_trybow {
     termios edytora{};
 };
 roznica_trybow roznica;
+
+}  // namespace
 
 // libedit switches to its mode only after it has written the prompt; set
 // first, no key typed at once can be echoed by the terminal as well.
@@ -49,6 +46,8 @@ termios tryb_edytora_z(const termios& zwykly)
     return t;
 }
 
+namespace {
+
 // libedit's mode, read off the terminal from line mode `zwykly`.
 bool poznaj_tryb_edytora(EditLine* el, const termios& zwykly)
 {
@@ -57,69 +56,6 @@ bool poznaj_tryb_edytora(EditLine* el, const termios& zwykly)
     const bool odczytany = tcgetattr(STDIN_FILENO, &roznica.edytora) == 0;
     el_set(el, EL_PREP_TERM, 0);
     return odczytany;
-}
-
-// The program ran on after a stop (or one that did not happen) since the
-// screen was last drawn: the shell has had the terminal and the screen.
-std::sig_atomic_t widziane_wznowienia = 0;
-
-// Back in the foreground, the editor's mode again and the line redrawn.
-void po_sygnale(EditLine* el)
-{
-    const std::sig_atomic_t wznowienia = tryby_wznowienia();
-    if (wznowienia == widziane_wznowienia || tcgetpgrp(STDIN_FILENO) != getpgrp())
-        return;
-    widziane_wznowienia = wznowienia;
-    tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
-    // libedit draws from the line's start; after a stop that did not happen
-    // the cursor is still where typing left it.
-    std::fputc('\r', stdout);
-    el_set(el, EL_REFRESH);
-}
-
-// Bytes read past a sequence that did not decode; they are read again first.
-std::string odlozone;
-
-// One byte of the keyboard: 1; 0 at the end of input (end of file, or EIO
-// once the terminal is gone); -1 when a signal came first.
-int bajt(unsigned char& b)
-{
-    if (!odlozone.empty()) {
-        b = static_cast<unsigned char>(odlozone[0]);
-        odlozone.erase(0, 1);
-        return 1;
-    }
-    const ssize_t n = read(STDIN_FILENO, &b, 1);
-    if (n == 1)
-        return 1;
-    return n < 0 && errno == EINTR ? -1 : 0;
-}
-
-// One character in the locale's encoding. A sequence that does not decode
-// stands as U+FFFD, which no number holds; the bytes after its first are read again.
-int znak(EditLine* el, wchar_t* wynik)
-{
-    char bajty[MB_LEN_MAX];
-    std::size_t n = 0;
-    std::mbstate_t stan{};
-    for (;;) {
-        po_sygnale(el);
-        unsigned char b;
-        const int r = bajt(b);
-        if (r < 0)
-            continue;
-        if (r == 0)
-            return 0;
-        bajty[n++] = static_cast<char>(b);
-        const std::size_t ile = std::mbrtowc(wynik, &bajty[n - 1], 1, &stan);
-        if (ile == static_cast<std::size_t>(-2) && n < sizeof bajty)
-            continue;
-        if (ile == static_cast<std::size_t>(-1) || ile == static_cast<std::size_t>(-2)) {
-            *wynik = 0xfffd;
-            odlozone.insert(0, bajty + 1, n - 1);
-        }
-        return 1;
-    }
 }
 
 // Ctrl-D: the end of input on an empty line, and nothing written (libedit's
@@ -173,24 +109,6 @@ void ustawienia_uzytkownika(EditLine* el)
     }
     if (const char* dom = std::getenv("HOME"))
         el_source(el, (std::string(dom) + "/.editrc").c_str());
-}
-
-// Only ASCII matters to the number rule; any other character stands as '?'.
-void waska(const wchar_t* w, int ile, std::string& linia)
-{
-    linia.clear();
-    for (int i = 0; i < ile && w[i] != L'\n'; ++i)
-        linia += w[i] >= 0 && w[i] < 0x80 ? static_cast<char>(w[i]) : '?';
-}
-
-void do_historii(const wchar_t* w, int ile)
-{
-    std::wstring wpis(w, static_cast<std::size_t>(ile));
-    if (!wpis.empty() && wpis.back() == L'\n')
-        wpis.pop_back();
-    HistEventW zdarzenie;
-    if (!wpis.empty())
-        history_w(historia, &zdarzenie, H_ENTER, wpis.c_str());
 }
 
 // libedit with the program's settings; libedit sets the terminal meanwhile.
@@ -247,17 +165,3 @@ bool platforma_edytor_start()
     return gotowy;
 }
 
-bool platforma_czytaj_linie(const char* zacheta_linii, std::string& linia)
-{
-    zacheta_teraz = zacheta_linii;
-    int ile = 0;
-    widziane_wznowienia = tryby_wznowienia();
-    tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
-    const wchar_t* w = el_wgets(edytor, &ile);
-    tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
-    if (w == nullptr || ile <= 0)
-        return false;
-    waska(w, ile, linia);
-    do_historii(w, ile);
-    return true;
-}

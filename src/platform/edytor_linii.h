@@ -1,0 +1,20 @@
+// What the line editor's setup (edytor_linii.cpp) and its reading
+// (edytor_odczyt.cpp) share; only these files know libedit.
+#pragma once
+
+#include <histedit.h>
+#include <termios.h>
+
+// Made at start-up where standard input and output are both a terminal.
+extern EditLine* edytor;
+extern HistoryW* historia;
+
+// The editor's mode made from line mode `zwykly`, as libedit made its own
+// from the line mode it found at start-up.
+termios tryb_edytora_z(const termios& zwykly);
+
+// The prompt of the line being read (EL_PROMPT).
+char* zacheta(EditLine* el);
+
+// One character of the keyboard, in the locale's encoding (EL_GETCFN).
+int znak(EditLine* el, wchar_t* wynik);
