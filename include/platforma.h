@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -34,16 +35,32 @@ void platforma_tryb_klawisza(bool wlaczony, const char* wiersz = nullptr);
 // come (a pipe, a file, or the Windows console, which edits lines itself).
 bool platforma_edytor_start();
 
+// What a read of standard input came to: data, its end, or an error, whose
+// reason platforma_blad_odczytu tells.
+enum class odczyt { dane, koniec, blad };
+
 // Reads one line in the editor, with `zacheta` shown before it; the line comes
-// without its end. False at the end of input (Ctrl-D on an empty line). The
+// without its end. The end of input is Ctrl-D on an empty line. The
 // keyboard stays in the editor's mode, which echoes nothing typed ahead, until
 // platforma_tryb_klawisza switches it.
-bool platforma_czytaj_linie(const char* zacheta, std::string& linia);
+odczyt platforma_czytaj_linie(const char* zacheta, std::string& linia);
+
+// Standard input as a stream, for lines read as they come. It is the one
+// reader of standard input: platforma_klawisz takes first what it holds
+// already. A read that fails ends it as its end does.
+std::istream& platforma_wejscie();
+
+// The reason (an errno value) of the first read of standard input that
+// failed, or 0 when none did.
+int platforma_blad_odczytu();
+
+// What platforma_klawisz returns when the read failed.
+inline constexpr int klawisz_blad = -4;
 
 // Waits for one whole key press. Returns its code when it is a single ASCII
 // character, 0 for any other key (cursor and function keys, Esc, non-ASCII),
-// and -1 when no key can come any more (terminal closed) or the terminal's
-// end-of-input key (Ctrl-D) is pressed.
+// -1 when no key can come any more (terminal closed) or the terminal's
+// end-of-input key (Ctrl-D) is pressed, and klawisz_blad when the read failed.
 int platforma_klawisz();
 
 // Clears the screen and its scrollback and puts the cursor top left.

@@ -1,5 +1,6 @@
 // Output that could not be written: a full disk, a closed standard output, a
-// pipe whose reader is gone while SIGPIPE is ignored.
+// pipe whose reader is gone while SIGPIPE is ignored; and input that could
+// not be read.
 #pragma once
 
 #include <ostream>
@@ -15,3 +16,8 @@ bool wyjscie_zapisane(std::ostream& wy);
 // The program's exit status: `status`, unless `wy` failed; then the line
 // "dzielniki: blad zapisu: <reason>" goes to `bledy` and the status is 1.
 int status_po_zapisie(std::ostream& wy, std::ostream& bledy, int status);
+
+// `status`, unless a read of standard input failed with `przyczyna` (errno;
+// 0 when none did); then "dzielniki: blad odczytu: <reason>" goes to `bledy`
+// and the status is 1.
+int status_po_odczycie(int przyczyna, std::ostream& bledy, int status);

@@ -55,6 +55,19 @@ int czekaj_na_klawisz(wejscie& z, bool (*przyjmij)(int kod), const char* wiersz)
 
 bool dowolny(int) { return true; }
 
+bool odczyt_zawiodl() { return platforma_blad_odczytu() != 0; }
+
+// A read that failed ends the dialogue at once, with the keyboard in line
+// mode and the line left open ended; the caller tells why.
+int po_bledzie_odczytu(wejscie& z)
+{
+    if (z.konsola.klawiatura)
+        platforma_tryb_klawisza(false);
+    z.wy << koniec_linii;
+    z.wy.flush();
+    return 1;
+}
+
 // Reads until a number is read; false at the end of input.
 bool zapytaj_o_liczbe(wejscie& z)
 {
@@ -74,12 +87,15 @@ void menu_po_raporcie(wejscie& z)
     znak = kod < 0 ? 'K' : static_cast<std::uint16_t>(kod);
 }
 
-void pozegnaj(wejscie& z)
+int pozegnaj(wejscie& z)
 {
     z.wy << pozegnanie;
     czekaj_na_klawisz(z, dowolny, pozegnanie);
+    if (odczyt_zawiodl())
+        return po_bledzie_odczytu(z);
     z.wy << koniec_linii;
     z.wy.flush();
+    return 0;
 }
 
 }  // namespace
@@ -90,18 +106,21 @@ int dialog(std::istream& we, std::ostream& wy, tryb_konsoli konsola)
     bool dalej = true;
     while (dalej) {
         if (!zapytaj_o_liczbe(z)) {
+            if (odczyt_zawiodl())
+                return po_bledzie_odczytu(z);
             wy << koniec_linii << koniec_linii;
             break;
         }
         sekcja_dzielnikow(wy);
         sekcja_czynnikow(wy);
         menu_po_raporcie(z);
+        if (odczyt_zawiodl())
+            return po_bledzie_odczytu(z);
         if (znak == 'K' || znak == 'k')
             dalej = false;
         wy << koniec_linii << koniec_linii;
         if ((znak == 'C' || znak == 'c') && konsola.ekran)
             platforma_czysc_ekran(wy);
     }
-    pozegnaj(z);
-    return 0;
+    return pozegnaj(z);
 }

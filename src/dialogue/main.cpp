@@ -34,7 +34,7 @@ int rozmowa()
     if (konsola.klawiatura)
         platforma_start();
     konsola.edytor = platforma_edytor_start();
-    return dialog(std::cin, std::cout, konsola);
+    return dialog(platforma_wejscie(), std::cout, konsola);
 }
 
 }  // namespace
@@ -43,7 +43,8 @@ int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
     const polecenie p = rozbierz_argumenty(argc, argv);
-    const int status =
-        p.rodzaj == polecenie::dialog ? rozmowa() : wykonaj_polecenie(p, std::cout, std::cerr);
+    if (p.rodzaj != polecenie::dialog)
+        return status_po_zapisie(std::cout, std::cerr, wykonaj_polecenie(p, std::cout, std::cerr));
+    const int status = status_po_odczycie(platforma_blad_odczytu(), std::cerr, rozmowa());
     return status_po_zapisie(std::cout, std::cerr, status);
 }

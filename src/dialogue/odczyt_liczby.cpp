@@ -16,7 +16,7 @@ bool nowa_linia(wejscie& z, const char* zacheta)
     if (!wyjscie_zapisane(z.wy))
         return false;
     if (z.konsola.edytor)
-        return platforma_czytaj_linie(zacheta, z.linia);
+        return platforma_czytaj_linie(zacheta, z.linia) == odczyt::dane;
     return static_cast<bool>(std::getline(z.we, z.linia));
 }
 

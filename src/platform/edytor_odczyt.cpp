@@ -4,6 +4,7 @@
 
 #include "edytor_linii.h"
 #include "tryby_terminala.h"
+#include "wejscie.h"
 
 #include <cerrno>
 #include <climits>
@@ -38,8 +39,8 @@ void po_sygnale(EditLine* el)
 // Bytes read past a sequence that did not decode; they are read again first.
 std::string odlozone;
 
-// One byte of the keyboard: 1; 0 at the end of input (end of file, or EIO
-// once the terminal is gone); -1 when a signal came first.
+// One byte of the keyboard: 1; 0 at the end of input or when the read failed
+// (the failure kept as the read error); -1 when a signal came first.
 int bajt(unsigned char& b)
 {
     if (!odlozone.empty()) {
@@ -50,7 +51,11 @@ int bajt(unsigned char& b)
     const ssize_t n = read(STDIN_FILENO, &b, 1);
     if (n == 1)
         return 1;
-    return n < 0 && errno == EINTR ? -1 : 0;
+    if (n < 0 && errno == EINTR)
+        return -1;
+    if (n < 0)
+        wejscie_blad(errno);
+    return 0;
 }
 
 // Only ASCII matters to the number rule; any other character stands as '?'.
@@ -102,7 +107,7 @@ int znak(EditLine* el, wchar_t* wynik)
     }
 }
 
-bool platforma_czytaj_linie(const char* zacheta_linii, std::string& linia)
+odczyt platforma_czytaj_linie(const char* zacheta_linii, std::string& linia)
 {
     zacheta_teraz = zacheta_linii;
     int ile = 0;
@@ -111,8 +116,8 @@ bool platforma_czytaj_linie(const char* zacheta_linii, std::string& linia)
     const wchar_t* w = el_wgets(edytor, &ile);
     tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
     if (w == nullptr || ile <= 0)
-        return false;
+        return platforma_blad_odczytu() != 0 ? odczyt::blad : odczyt::koniec;
     waska(w, ile, linia);
     do_historii(w, ile);
-    return true;
+    return odczyt::dane;
 }

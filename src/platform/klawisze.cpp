@@ -43,6 +43,8 @@ int dalsze_bajty_utf8(int b)
 int dekoduj_klawisz(const zrodlo_bajtow& nastepny, int koniec_wejscia)
 {
     const int b = nastepny(-1);
+    if (b == klawisz_blad)
+        return klawisz_blad;
     if (b < 0 || (b == koniec_wejscia && b != 0))
         return -1;
     if (b == esc) {

@@ -1,10 +1,13 @@
 // Turns what a terminal or the Windows console sends for one key press into one key.
 #pragma once
 
+#include "platforma.h"
+
 #include <functional>
 
-// Returns the next byte (0-255); -1 at the end of input or on an error;
-// -2 when `limit_ms` >= 0 and nothing arrived within that many milliseconds.
+// Returns the next byte (0-255); -1 at the end of input; klawisz_blad when
+// the read failed; -2 when `limit_ms` >= 0 and nothing arrived within that
+// many milliseconds.
 using zrodlo_bajtow = std::function<int(int limit_ms)>;
 
 // How long the rest of a key's bytes may lag behind its first byte; a lone
@@ -13,7 +16,8 @@ inline constexpr int limit_sekwencji_ms = 50;
 
 // Reads one whole key: its code for a single ASCII byte, 0 for an escape
 // sequence, a lone Esc or a non-ASCII character, -1 at the end of input or
-// for the byte `koniec_wejscia` (the terminal's end-of-input key; a NUL never is).
+// for the byte `koniec_wejscia` (the terminal's end-of-input key; a NUL never
+// is), klawisz_blad when its first byte could not be read.
 int dekoduj_klawisz(const zrodlo_bajtow& nastepny, int koniec_wejscia = -1);
 
 // The Windows console's key codes, as _getch returns them: one code a key,

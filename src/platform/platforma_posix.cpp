@@ -2,6 +2,7 @@
 
 #include "klawisze.h"
 #include "tryby_terminala.h"
+#include "wejscie.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -31,9 +32,15 @@ int znak_konca_wejscia()
     return znak == _POSIX_VDISABLE ? -1 : znak;
 }
 
-// One byte from the keyboard; waits at most `limit_ms` when it is not negative.
+// One byte from the keyboard, first those that the stream read ahead; waits
+// at most `limit_ms` when it is not negative.
 int bajt(int limit_ms)
 {
+    const int z_bufora = wejscie_z_bufora();
+    if (z_bufora >= 0)
+        return z_bufora;
+    if (platforma_blad_odczytu() != 0)
+        return klawisz_blad;
     if (limit_ms >= 0) {
         pollfd pfd{STDIN_FILENO, POLLIN, 0};
         int gotowe;
@@ -49,11 +56,16 @@ int bajt(int limit_ms)
             return znak;
         if (n < 0 && errno == EINTR)
             continue;
-        return -1;
+        if (n == 0)
+            return -1;
+        wejscie_blad(errno);
+        return klawisz_blad;
     }
 }
 
 }  // namespace
+
+long wejscie_czytaj(char* bufor, std::size_t n) { return read(STDIN_FILENO, bufor, n); }
 
 bool platforma_klawiatura() { return isatty(STDIN_FILENO) == 1; }
 

@@ -2,8 +2,11 @@
 
 #include "dluga_sciezka.h"
 #include "klawisze.h"
+#include "wejscie.h"
 
 #include <conio.h>
+#include <climits>
+#include <io.h>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <windows.h>
@@ -60,6 +63,12 @@ bool zwykly_plik(std::FILE* plik)
 
 }  // namespace
 
+// Text mode, as the console and the runtime give it: CR LF comes as LF.
+long wejscie_czytaj(char* bufor, std::size_t n)
+{
+    return _read(0, bufor, static_cast<unsigned>(n < INT_MAX ? n : INT_MAX));
+}
+
 bool platforma_klawiatura() { return konsola(STD_INPUT_HANDLE); }
 
 bool platforma_ekran() { return konsola(STD_OUTPUT_HANDLE); }
@@ -82,7 +91,7 @@ void platforma_tryb_klawisza(bool, const char*) {}
 // The console edits and recalls lines itself.
 bool platforma_edytor_start() { return false; }
 
-bool platforma_czytaj_linie(const char*, std::string&) { return false; }
+odczyt platforma_czytaj_linie(const char*, std::string&) { return odczyt::koniec; }
 
 // Ctrl-C ends the program as it does at the number prompt, with nothing
 // more printed: at a key wait _getch takes it as a key, not as a signal.

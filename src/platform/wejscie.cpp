@@ -1,0 +1,72 @@
+#include "wejscie.h"
+
+#include "platforma.h"
+
+#include <cerrno>
+#include <streambuf>
+
+namespace {
+
+int pierwszy_blad = 0;
+
+// Whole reads of standard input; after an error it ends, and is not read again.
+class bufor_wejscia : public std::streambuf {
+public:
+    int wez()
+    {
+        if (gptr() == egptr())
+            return -1;
+        const char c = *gptr();
+        gbump(1);
+        return static_cast<unsigned char>(c);
+    }
+
+protected:
+    int_type underflow() override
+    {
+        if (gptr() < egptr())
+            return traits_type::to_int_type(*gptr());
+        if (pierwszy_blad != 0)
+            return traits_type::eof();
+        for (;;) {
+            const long n = wejscie_czytaj(bajty_, sizeof bajty_);
+            if (n > 0) {
+                setg(bajty_, bajty_, bajty_ + n);
+                return traits_type::to_int_type(*gptr());
+            }
+            if (n == 0)
+                return traits_type::eof();
+            if (errno != EINTR) {
+                wejscie_blad(errno);
+                return traits_type::eof();
+            }
+        }
+    }
+
+private:
+    char bajty_[4096];
+};
+
+bufor_wejscia& bufor()
+{
+    static bufor_wejscia b;
+    return b;
+}
+
+}  // namespace
+
+int wejscie_z_bufora() { return bufor().wez(); }
+
+void wejscie_blad(int przyczyna)
+{
+    if (pierwszy_blad == 0)
+        pierwszy_blad = przyczyna != 0 ? przyczyna : EIO;
+}
+
+std::istream& platforma_wejscie()
+{
+    static std::istream we(&bufor());
+    return we;
+}
+
+int platforma_blad_odczytu() { return pierwszy_blad; }
