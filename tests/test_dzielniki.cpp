@@ -10,8 +10,10 @@
 
 namespace {
 
+// The divisor section's list for `n`; it comes from the factorisation, so the table is loaded.
 std::vector<std::int32_t> znalezione(std::int32_t n)
 {
+    zaladuj_tablice();
     std::ostringstream wy;
     liczba = n;
     sekcja_dzielnikow(wy);
