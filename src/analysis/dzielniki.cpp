@@ -21,16 +21,17 @@ std::int32_t ile_malych = 0;
 
 // Multiplies each divisor found so far by p, p^2 ... p^wykladnik, keeping the
 // products up to `granica` (a divisor of one that is larger is larger too).
+// Each product divides `liczba`, so it fits in 32 bits.
 void dolacz_potegi(std::int32_t p, std::int32_t wykladnik)
 {
     const std::int32_t dotad = ile_malych;
     for (std::int32_t i = 0; i < dotad; ++i) {
-        std::int64_t d = male[i];
+        std::int32_t d = male[i];
         for (std::int32_t k = 0; k < wykladnik; ++k) {
             d *= p;
             if (d > granica)
                 break;
-            male[ile_malych++] = static_cast<std::int32_t>(d);
+            male[ile_malych++] = d;
         }
     }
 }
