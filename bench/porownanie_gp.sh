@@ -25,13 +25,15 @@ head -n 1 "$tmp/gp" > "$tmp/gp_1"
 na_liczbe() { echo $(( ($1 - $2) / (ile - 1) )); }
 # $1 / $2 to two places.
 stosunek() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# One line of the results: what ($1) and how much ($2).
+wiersz() { printf '  %-44s %s\n' "$1" "$2"; }
 
 wejscie=/dev/null
 nasze=$(na_liczbe "$(instrukcje_polecenia "$program" -- "${argumenty[@]}")" \
                   "$(instrukcje_polecenia "$program" -- "${argumenty[0]}")")
 echo "positive random numbers (seed 2026, folded into 2..2147483647)"
 echo "instructions per number, $ile numbers (callgrind):"
-echo "  dzielniki, numbers as arguments:       $nasze"
+wiersz "dzielniki, numbers as arguments:" "$nasze"
 if ! command -v gp > /dev/null; then
   echo "PARI/GP (gp) is not installed: its counts and times are skipped"
   exit 0
@@ -39,8 +41,8 @@ fi
 gp=$(wejscie=$tmp/gp_licz instrukcje_polecenia gp -q -f)
 gp_1=$(wejscie=$tmp/gp_1 instrukcje_polecenia gp -q -f)
 gp=$(na_liczbe "$gp" "$gp_1")
-echo "  PARI/GP, gp -q printing divisors, factor: $gp"
-echo "  dzielniki / PARI/GP:                    $(stosunek "$nasze" "$gp")"
+wiersz "PARI/GP, gp -q printing divisors and factor:" "$gp"
+wiersz "dzielniki / PARI/GP:" "$(stosunek "$nasze" "$gp")"
 
 nasz_czas= gp_czas=
 for _ in 1 2 3 4 5; do
@@ -48,6 +50,6 @@ for _ in 1 2 3 4 5; do
   gp_czas=$(mniejsza "$gp_czas" "$(czas_ms 'gp -q -f < "$tmp/gp"')")
 done
 echo "wall time of $ile_czas numbers (best of 5, side by side):"
-echo "  dzielniki, xargs -n 1000:              $nasz_czas ms"
-echo "  PARI/GP, one gp -q:                    $gp_czas ms"
-echo "  dzielniki / PARI/GP:                    $(stosunek "$nasz_czas" "$gp_czas")"
+wiersz "dzielniki, xargs -n 1000 (two runs):" "$nasz_czas ms"
+wiersz "PARI/GP, one gp -q:" "$gp_czas ms"
+wiersz "dzielniki / PARI/GP:" "$(stosunek "$nasz_czas" "$gp_czas")"
