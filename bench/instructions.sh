@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Prints the program's cost in instructions (callgrind counts them the same on
-# a loaded or an idle machine) and its peak memory: in the dialogue, piped and
-# on a terminal, and with the numbers given as arguments.
+# Prints the program's cost in instructions (callgrind) and its peak memory:
+# in the dialogue, piped and on a terminal, and with the numbers given as
+# arguments.
 # Usage: bench/instructions.sh [BUILD_DIR]   (default: build; a Release build)
 . "$(dirname "$0")/wspolne.sh"
 ile=1000
@@ -13,11 +13,7 @@ printf '1\nk\n' > "$tmp/start"
 mapfile -t argumenty < <(losowe "$ile")
 
 # Instructions of one run of the program with arguments "$@" and input $wejscie.
-instrukcje() {
-  (cd "$build" && valgrind --tool=callgrind --callgrind-out-file=/dev/null "$program" "$@" \
-     < "$wejscie" 2>&1 >/dev/null) |
-    sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
-}
+instrukcje() { instrukcje_polecenia "$program" "$@"; }
 
 # The same start-up in a pseudo-terminal (script), where the line editor starts
 # too; the keys typed ahead wait in the terminal until they are read.

@@ -50,19 +50,23 @@ void raport(benchmark::State& stan, const std::vector<std::int32_t>& liczby)
     stan.SetItemsProcessed(stan.iterations() * static_cast<std::int64_t>(liczby.size()));
 }
 
-std::vector<std::int32_t> losowe()
+// 1000 random numbers from `od` to 2147483647, always the same ones.
+std::vector<std::int32_t> losowe(std::int32_t od)
 {
     std::mt19937 los(12345);
-    std::uniform_int_distribution<std::int32_t> rozklad(-2147483647 - 1, 2147483647);
+    std::uniform_int_distribution<std::int32_t> rozklad(od, 2147483647);
     std::vector<std::int32_t> wynik(1000);
     for (std::int32_t& n : wynik)
         n = rozklad(los);
     return wynik;
 }
 
-BENCHMARK_CAPTURE(raport, najwieksza_pierwsza, std::vector<std::int32_t>{2147483647});
-BENCHMARK_CAPTURE(raport, 1600_dzielnikow, std::vector<std::int32_t>{2095133040});
-BENCHMARK_CAPTURE(raport, najmniejsza, std::vector<std::int32_t>{-2147483647 - 1});
-BENCHMARK_CAPTURE(raport, losowe_1000, losowe());
+// A number is factorised again only when it changes, so each single number
+// comes with 1 (next to nothing) after it.
+BENCHMARK_CAPTURE(raport, najwieksza_pierwsza, std::vector<std::int32_t>{2147483647, 1});
+BENCHMARK_CAPTURE(raport, 1600_dzielnikow, std::vector<std::int32_t>{2095133040, 1});
+BENCHMARK_CAPTURE(raport, najmniejsza, std::vector<std::int32_t>{-2147483647 - 1, 1});
+BENCHMARK_CAPTURE(raport, losowe_1000, losowe(-2147483647 - 1));
+BENCHMARK_CAPTURE(raport, losowe_dodatnie_1000, losowe(2));
 
 }  // namespace

@@ -11,7 +11,8 @@ inline constexpr std::int32_t max_czynnikow = 1000;
 extern std::int32_t dzielniki[max_dzielnikow];
 extern std::int32_t dz_p[max_czynnikow];
 
-// The number, its divisor count and its divisors, in pairs (1 and the number first).
+// The number, its divisor count and its divisors, in pairs (1 and the number
+// first); they come from the factorisation, so this needs the loaded table too.
 void sekcja_dzielnikow(std::ostream& wy);
 
 // The heading and the prime factors in non-decreasing order; needs the loaded table.

@@ -44,7 +44,8 @@ std::string lista(const std::vector<std::int32_t>& pozycje, std::size_t w_wiersz
     return wynik;
 }
 
-// Positive divisors in pairs, smaller one first, as the listing finds them.
+}  // namespace
+
 std::vector<std::int32_t> dzielniki_w_parach(std::int64_t n)
 {
     std::vector<std::int32_t> wynik;
@@ -57,8 +58,6 @@ std::vector<std::int32_t> dzielniki_w_parach(std::int64_t n)
     }
     return wynik;
 }
-
-}  // namespace
 
 std::string raport_wzorcowy(std::int32_t n)
 {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Puts the first 200000 primes into the program's table.
 void zaladuj_tablice();
@@ -151,6 +152,10 @@ inline const std::string raport_najmniejszej =  // -2147483648, 31 twos
     "           2. \n"
     "\n" +
     menu;
+
+// The positive divisors of `n` by plain trial division up to the square root,
+// each with its partner right after it (the root once); none for n <= 0.
+std::vector<std::int32_t> dzielniki_w_parach(std::int64_t n);
 
 // The report on `n` followed by the menu line, as the hand-written ones above,
 // built without the program: divisors by trial division, factors from the sieve.

@@ -10,12 +10,20 @@
 
 namespace {
 
-std::vector<std::int32_t> znalezione(std::int32_t n)
+// The list the divisor section leaves for `n`; it needs the loaded table.
+std::vector<std::int32_t> lista_sekcji(std::int32_t n)
 {
     std::ostringstream wy;
     liczba = n;
     sekcja_dzielnikow(wy);
     return std::vector<std::int32_t>(dzielniki, dzielniki + ilosc);
+}
+
+// The same after loading the table: the list comes from the factorisation.
+std::vector<std::int32_t> znalezione(std::int32_t n)
+{
+    zaladuj_tablice();
+    return lista_sekcji(n);
 }
 
 struct przypadek {
@@ -92,6 +100,26 @@ TEST(Dzielniki, LiczbaDzielnikowLosowychLiczb)
         for (std::int32_t k : d)
             ASSERT_EQ(n % k, 0) << n << " " << k;
     }
+}
+
+// The list made from the factorisation is the one a search from 1 up to the
+// square root finds: ascending pairs, the root once. Every number of a stretch
+// where all kinds of small factorisations occur, numbers at the edges of 32
+// bits or with many divisors, and random ones across the whole range.
+TEST(Dzielniki, JakPoszukiwanieDoPierwiastka)
+{
+    zaladuj_tablice();
+    std::vector<std::int32_t> liczby = {2147483647,    46337 * 46337, 46340 * 46340,
+                                        65521 * 32749, 1 << 30,       1162261467,  // 3^19
+                                        1745944200,    2095133040,    -2147483647 - 1};
+    for (std::int32_t n = -1000; n <= 100000; ++n)
+        liczby.push_back(n);
+    std::mt19937 los(22);
+    std::uniform_int_distribution<std::int32_t> rozklad(-2147483647 - 1, 2147483647);
+    for (int proba = 0; proba < 3000; ++proba)
+        liczby.push_back(rozklad(los));
+    for (std::int32_t n : liczby)
+        ASSERT_EQ(lista_sekcji(n), dzielniki_w_parach(n)) << n;
 }
 
 }  // namespace
