@@ -117,7 +117,8 @@ int raporty(const std::vector<argument_liczbowy>& liczby, std::ostream& wy, std:
             // Flushed first, so a terminal shows the message in its place among the reports.
             if (!wyjscie_zapisane(wy))
                 return 1;
-            bledy << "dzielniki: " << a.tekst << ": " << opis_oceny(a.ocena) << '\n';
+            // Quoted, so that an empty or blank argument can be seen.
+            bledy << "dzielniki: '" << a.tekst << "': " << opis_oceny(a.ocena) << '\n';
             status = 1;
             continue;
         }
@@ -156,7 +157,7 @@ int wykonaj_polecenie(const polecenie& p, std::ostream& wy, std::ostream& bledy)
 {
     switch (p.rodzaj) {
     case polecenie::nieznana_opcja:
-        bledy << "dzielniki: nieznana opcja: " << p.opcja << " (pomoc: dzielniki --help)\n";
+        bledy << "dzielniki: nieznana opcja: '" << p.opcja << "' (pomoc: dzielniki --help)\n";
         return 2;
     case polecenie::pomoc:
         wy << tekst_pomocy;
