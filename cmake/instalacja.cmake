@@ -34,10 +34,13 @@ function(dzielniki_gzip zrodlo cel)
 endfunction()
 
 if(WIN32)
-  # Texts for Notepad, with Windows line ends.
+  # Texts for Notepad, with Windows line ends; the Polish one starts with a
+  # UTF-8 byte-order mark, which tells Notepad its encoding.
   configure_file(doc/README-windows.txt ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(doc/CZYTAJ.txt ${CMAKE_BINARY_DIR}/CZYTAJ.txt @ONLY NEWLINE_STYLE CRLF)
   configure_file(LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
-  install(FILES ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt DESTINATION .)
+  install(FILES ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/CZYTAJ.txt
+                ${CMAKE_BINARY_DIR}/LICENSE.txt DESTINATION .)
 else()
   set(DZIELNIKI_MAN ${CMAKE_BINARY_DIR}/dzielniki.1.gz)
   set(DZIELNIKI_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)

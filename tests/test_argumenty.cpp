@@ -1,5 +1,6 @@
 // The program as a command-line tool, run for real: options, numbers as
 // arguments, and output that cannot be written.
+#include "dokumenty.h"
 #include "katalog.h"
 #include "pomoc.h"
 #include "uruchom.h"
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -50,23 +50,10 @@ std::string nieznana(const std::string& opcja)
     return "dzielniki: nieznana opcja: '" + opcja + "' (pomoc: dzielniki --help)\n";
 }
 
-// The help as the README shows it, after the line "$ dzielniki --help": the
-// program's --help must say the same.
-std::string pomoc_z_readme()
-{
-    std::ifstream plik(ZRODLA "/README.md");
-    std::string linia, wynik;
-    bool w_bloku = false;
-    while (std::getline(plik, linia)) {
-        if (w_bloku && linia == "```")
-            break;
-        if (w_bloku)
-            wynik += linia + "\n";
-        w_bloku = w_bloku || linia == "$ dzielniki --help";
-    }
-    return wynik;
-}
-const std::string pomoc = pomoc_z_readme();
+// The help as the documents show it: the program's --help must say the same.
+// Windows has its own places for the table and its own read-me files.
+const std::string pomoc = pod_wine() ? blok_po("doc/CZYTAJ.txt", "    > dzielniki.exe /?", "    ")
+                                     : blok_po("README.md", "$ dzielniki --help");
 
 const std::string wersja =
     "dzielniki " WERSJA "\n"
@@ -134,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Argumenty, PomocNieJestPusta)
 {
-    EXPECT_NE(pomoc.find("Uzycie: dzielniki"), std::string::npos) << "README.md has no help block";
+    EXPECT_NE(pomoc.find("Uzycie: dzielniki"), std::string::npos) << "no help block in the document";
 }
 
 // With arguments nothing waits, not even with a standard input that stays
