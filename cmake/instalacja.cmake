@@ -43,14 +43,19 @@ if(WIN32)
                 ${CMAKE_BINARY_DIR}/LICENSE.txt DESTINATION .)
 else()
   set(DZIELNIKI_MAN ${CMAKE_BINARY_DIR}/dzielniki.1.gz)
+  # Both pages are named dzielniki.1: the Polish one has a folder of its own.
+  set(DZIELNIKI_MAN_PL ${CMAKE_BINARY_DIR}/man-pl/dzielniki.1.gz)
   set(DZIELNIKI_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)
-  # The page's header names the project's version.
+  # The pages' headers name the project's version.
   configure_file(doc/dzielniki.1.in ${CMAKE_BINARY_DIR}/dzielniki.1 @ONLY)
+  configure_file(doc/dzielniki.pl.1.in ${CMAKE_BINARY_DIR}/man-pl/dzielniki.1 @ONLY)
   dzielniki_gzip(${CMAKE_BINARY_DIR}/dzielniki.1 ${DZIELNIKI_MAN})
+  dzielniki_gzip(${CMAKE_BINARY_DIR}/man-pl/dzielniki.1 ${DZIELNIKI_MAN_PL})
   dzielniki_gzip(${PROJECT_SOURCE_DIR}/doc/changelog ${DZIELNIKI_CHANGELOG})
-  add_custom_target(dokumentacja ALL DEPENDS ${DZIELNIKI_MAN} ${DZIELNIKI_CHANGELOG})
+  add_custom_target(dokumentacja ALL DEPENDS ${DZIELNIKI_MAN} ${DZIELNIKI_MAN_PL} ${DZIELNIKI_CHANGELOG})
 
   install(FILES ${DZIELNIKI_MAN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${DZIELNIKI_MAN_PL} DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)
   install(FILES README.md doc/copyright ${DZIELNIKI_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
