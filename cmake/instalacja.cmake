@@ -56,7 +56,9 @@ else()
 
   install(FILES ${DZIELNIKI_MAN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${DZIELNIKI_MAN_PL} DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)
-  install(FILES README.md doc/copyright ${DZIELNIKI_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # The users' documents; CONTRIBUTING.md is for those who work on the sources.
+  install(FILES README.md README.pl.md doc/copyright ${DZIELNIKI_CHANGELOG}
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
 set(CPACK_PACKAGE_NAME dzielniki)

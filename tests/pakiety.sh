@@ -38,9 +38,13 @@ man_en=usr/share/man/man1/dzielniki.1.gz
 man_pl=usr/share/man/pl/man1/dzielniki.1.gz
 for plik in usr/share/dzielniki/liczby_pierwsze.txt $man_en $man_pl \
             usr/share/doc/dzielniki/copyright usr/share/doc/dzielniki/changelog.gz \
-            usr/share/doc/dzielniki/README.md; do
+            usr/share/doc/dzielniki/README.md usr/share/doc/dzielniki/README.pl.md; do
   [ -f "$tmp/deb/$plik" ] || blad "the .deb has no $plik"
 done
+# The users' documents only: what is for those who work on the sources stays out.
+[ ! -e "$tmp/deb/usr/share/doc/dzielniki/CONTRIBUTING.md" ] || blad "the .deb installs CONTRIBUTING.md"
+grep -qiE 'fuzz|sanitiz|callgrind' "$tmp/deb/usr/share/doc/dzielniki/"README* &&
+  blad "the installed READMEs speak of fuzzers, sanitizers or callgrind"
 
 pole() { dpkg-deb -f "$tmp/pakiety/$deb" "$1"; }
 [ "$(pole Package)" = dzielniki ] || blad "Package: $(pole Package)"
