@@ -81,9 +81,15 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "dzielniki is a small interactive terminal program. Type a whole number and
 it shows all its positive divisors with their count, and its decomposition
 into prime factors. Between numbers one key press chooses the next number,
-the next number on a cleared screen, or the end.
+the next number on a cleared screen, or the end. Input may also be piped
+in, so that a session can be scripted.
 
-The texts of the program are Polish, in plain ASCII. Input may also be piped
-in, so that a session can be scripted.")
+It is a command-line tool as well: given numbers, it prints the report on
+each and ends, so numbers in bulk go through xargs:
+ dzielniki 360
+ seq 1 10000 | xargs -n 1000 dzielniki -- > raporty.txt
+
+The texts of the program are Polish, in plain ASCII. Its manual comes in
+English and in Polish (man -L pl dzielniki).")
 
 include(CPack)

@@ -57,6 +57,7 @@ grep -Eq '(^|, )libedit2 \(>= [0-9.~+-]+\)(,|$)' <<< "$(pole Depends)" || blad "
 [ "$(pole Description | head -n 1)" = "divisors and prime factors of whole numbers" ] ||
   blad "the summary: $(pole Description | head -n 1)"
 [ "$(pole Description | wc -l)" -gt 3 ] || blad "no extended description"
+pole Description | grep -q 'dzielniki 360' || blad "the description does not show the command-line form"
 
 # The version everywhere it is shown: the changelog's last entry, the man pages' headers.
 zcat "$tmp/deb/usr/share/doc/dzielniki/changelog.gz" | head -n 1 | grep -q "^dzielniki ($wersja) " ||
