@@ -34,21 +34,31 @@ function(dzielniki_gzip zrodlo cel)
 endfunction()
 
 if(WIN32)
-  # Texts for Notepad, with Windows line ends.
+  # Texts for Notepad, with Windows line ends; the Polish one starts with a
+  # UTF-8 byte-order mark, which tells Notepad its encoding.
   configure_file(doc/README-windows.txt ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(doc/CZYTAJ.txt ${CMAKE_BINARY_DIR}/CZYTAJ.txt @ONLY NEWLINE_STYLE CRLF)
   configure_file(LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
-  install(FILES ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt DESTINATION .)
+  install(FILES ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/CZYTAJ.txt
+                ${CMAKE_BINARY_DIR}/LICENSE.txt DESTINATION .)
 else()
   set(DZIELNIKI_MAN ${CMAKE_BINARY_DIR}/dzielniki.1.gz)
+  # Both pages are named dzielniki.1: the Polish one has a folder of its own.
+  set(DZIELNIKI_MAN_PL ${CMAKE_BINARY_DIR}/man-pl/dzielniki.1.gz)
   set(DZIELNIKI_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)
-  # The page's header names the project's version.
+  # The pages' headers name the project's version.
   configure_file(doc/dzielniki.1.in ${CMAKE_BINARY_DIR}/dzielniki.1 @ONLY)
+  configure_file(doc/dzielniki.pl.1.in ${CMAKE_BINARY_DIR}/man-pl/dzielniki.1 @ONLY)
   dzielniki_gzip(${CMAKE_BINARY_DIR}/dzielniki.1 ${DZIELNIKI_MAN})
+  dzielniki_gzip(${CMAKE_BINARY_DIR}/man-pl/dzielniki.1 ${DZIELNIKI_MAN_PL})
   dzielniki_gzip(${PROJECT_SOURCE_DIR}/doc/changelog ${DZIELNIKI_CHANGELOG})
-  add_custom_target(dokumentacja ALL DEPENDS ${DZIELNIKI_MAN} ${DZIELNIKI_CHANGELOG})
+  add_custom_target(dokumentacja ALL DEPENDS ${DZIELNIKI_MAN} ${DZIELNIKI_MAN_PL} ${DZIELNIKI_CHANGELOG})
 
   install(FILES ${DZIELNIKI_MAN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES README.md doc/copyright ${DZIELNIKI_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${DZIELNIKI_MAN_PL} DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)
+  # The users' documents; CONTRIBUTING.md is for those who work on the sources.
+  install(FILES README.md README.pl.md doc/copyright ${DZIELNIKI_CHANGELOG}
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
 set(CPACK_PACKAGE_NAME dzielniki)
@@ -71,9 +81,15 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "dzielniki is a small interactive terminal program. Type a whole number and
 it shows all its positive divisors with their count, and its decomposition
 into prime factors. Between numbers one key press chooses the next number,
-the next number on a cleared screen, or the end.
+the next number on a cleared screen, or the end. Input may also be piped
+in, so that a session can be scripted.
 
-The texts of the program are Polish, in plain ASCII. Input may also be piped
-in, so that a session can be scripted.")
+It is a command-line tool as well: given numbers, it prints the report on
+each and ends, so numbers in bulk go through xargs:
+ dzielniki 360
+ seq 1 10000 | xargs -n 1000 dzielniki -- > raporty.txt
+
+The texts of the program are Polish, in plain ASCII. Its manual comes in
+English and in Polish (man -L pl dzielniki).")
 
 include(CPack)

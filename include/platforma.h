@@ -21,6 +21,14 @@ bool platforma_wlasne_okno();
 // An argument that asks for the help in this system's own way ("/?" on Windows).
 bool platforma_pytanie_o_pomoc(std::string_view argument);
 
+// The help's paragraphs that differ between systems, each ending in a line
+// end: where the table is looked for, and where to read more.
+struct pomoc_systemu {
+    const char* miejsca_tablicy;
+    const char* wiecej;
+};
+pomoc_systemu platforma_pomoc();
+
 // Sets up what the keyboard needs for the whole run (signal handling on POSIX).
 void platforma_start();
 

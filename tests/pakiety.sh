@@ -34,11 +34,17 @@ sprawdz_program() {
 
 dpkg-deb -x "$tmp/pakiety/$deb" "$tmp/deb"
 sprawdz_program "$tmp/deb/usr/bin/dzielniki"
-for plik in usr/share/dzielniki/liczby_pierwsze.txt usr/share/man/man1/dzielniki.1.gz \
+man_en=usr/share/man/man1/dzielniki.1.gz
+man_pl=usr/share/man/pl/man1/dzielniki.1.gz
+for plik in usr/share/dzielniki/liczby_pierwsze.txt $man_en $man_pl \
             usr/share/doc/dzielniki/copyright usr/share/doc/dzielniki/changelog.gz \
-            usr/share/doc/dzielniki/README.md; do
+            usr/share/doc/dzielniki/README.md usr/share/doc/dzielniki/README.pl.md; do
   [ -f "$tmp/deb/$plik" ] || blad "the .deb has no $plik"
 done
+# The users' documents only: what is for those who work on the sources stays out.
+[ ! -e "$tmp/deb/usr/share/doc/dzielniki/CONTRIBUTING.md" ] || blad "the .deb installs CONTRIBUTING.md"
+grep -qiE 'fuzz|sanitiz|callgrind' "$tmp/deb/usr/share/doc/dzielniki/"README* &&
+  blad "the installed READMEs speak of fuzzers, sanitizers or callgrind"
 
 pole() { dpkg-deb -f "$tmp/pakiety/$deb" "$1"; }
 [ "$(pole Package)" = dzielniki ] || blad "Package: $(pole Package)"
@@ -51,19 +57,40 @@ grep -Eq '(^|, )libedit2 \(>= [0-9.~+-]+\)(,|$)' <<< "$(pole Depends)" || blad "
 [ "$(pole Description | head -n 1)" = "divisors and prime factors of whole numbers" ] ||
   blad "the summary: $(pole Description | head -n 1)"
 [ "$(pole Description | wc -l)" -gt 3 ] || blad "no extended description"
+pole Description | grep -q 'dzielniki 360' || blad "the description does not show the command-line form"
 
-# The version everywhere it is shown: the changelog's last entry, the man page's header.
+# The version everywhere it is shown: the changelog's last entry, the man pages' headers.
 zcat "$tmp/deb/usr/share/doc/dzielniki/changelog.gz" | head -n 1 | grep -q "^dzielniki ($wersja) " ||
   blad "the changelog's last entry is not $wersja"
-zcat "$tmp/deb/usr/share/man/man1/dzielniki.1.gz" | head -n 1 | grep -q "\"dzielniki $wersja\"" ||
-  blad "the man page's header does not name $wersja"
+for strona in $man_en $man_pl; do
+  zcat "$tmp/deb/$strona" | grep -m 1 '^\.TH ' | grep -q "\"dzielniki $wersja\"" ||
+    blad "the header of $strona does not name $wersja"
+  # gzip -n leaves the time stamp (bytes 5-8) zero.
+  [ "$(od -An -tx1 -j4 -N4 "$tmp/deb/$strona" | tr -d ' ')" = 00000000 ] ||
+    blad "the gzip header of $strona holds a time"
+done
+# The Polish page says it is UTF-8, for the tools that read it.
+[ "$(zcat "$tmp/deb/$man_pl" | head -n 1)" = $'\'\\" -*- coding: UTF-8 -*-' ] ||
+  blad "the Polish page does not start with its coding line"
 
-# gzip -n leaves the time stamp (bytes 5-8) zero; the page renders without a warning.
-[ "$(od -An -tx1 -j4 -N4 "$tmp/deb/usr/share/man/man1/dzielniki.1.gz" | tr -d ' ')" = 00000000 ] ||
-  blad "the man page's gzip header holds a time"
+# Both pages render without a warning (under C, groff would warn of the
+# Polish letters); man -L pl, and a Polish locale where there is one, show the Polish page.
 if command -v man > /dev/null; then
-  ostrzezenia=$(MANWIDTH=80 man --warnings -l "$tmp/deb/usr/share/man/man1/dzielniki.1.gz" 2>&1 > /dev/null)
-  [ -z "$ostrzezenia" ] || blad "man warns: $ostrzezenia"
+  for strona in $man_en $man_pl; do
+    ostrzezenia=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tmp/deb/$strona" 2>&1 > /dev/null)
+    [ -z "$ostrzezenia" ] || blad "man warns on $strona: $ostrzezenia"
+  done
+  polska() { grep -q '^SKŁADNIA' <<< "$1" && grep -q 'Polecenia użytkownika' <<< "$1"; }
+  wynik=$(env -u LANGUAGE LC_ALL=C.UTF-8 MANPATH="$tmp/deb/usr/share/man" MANWIDTH=80 man -L pl dzielniki 2>&1)
+  polska "$wynik" || blad "man -L pl dzielniki does not show the Polish page: $(head -n 5 <<< "$wynik")"
+  wynik=$(env -u LANGUAGE LC_ALL=C.UTF-8 MANPATH="$tmp/deb/usr/share/man" MANWIDTH=80 man dzielniki 2>&1)
+  grep -q '^SYNOPSIS' <<< "$wynik" || blad "man dzielniki does not show the English page by default"
+  if locale -a 2> /dev/null | grep -qix 'pl_PL\.utf-\?8'; then
+    wynik=$(env -u LANGUAGE -u LC_ALL LANG=pl_PL.UTF-8 MANPATH="$tmp/deb/usr/share/man" MANWIDTH=80 man dzielniki 2>&1)
+    polska "$wynik" || blad "LANG=pl_PL.UTF-8 man dzielniki does not show the Polish page"
+  else
+    echo "skipped: LANG=pl_PL.UTF-8 man dzielniki (locale -a has no pl_PL.utf8)"
+  fi
 fi
 
 mkdir "$tmp/tgz"

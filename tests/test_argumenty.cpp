@@ -1,5 +1,6 @@
 // The program as a command-line tool, run for real: options, numbers as
 // arguments, and output that cannot be written.
+#include "dokumenty.h"
 #include "katalog.h"
 #include "pomoc.h"
 #include "uruchom.h"
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -31,38 +31,29 @@ std::string bez_menu(const std::string& raport)
 }
 const std::string r_360 = bez_menu(raport_360);
 const std::string r_12 = bez_menu(raport_12);
+const std::string r_5 = bez_menu(raport_5);
 const std::string r_minus_5 = bez_menu(raport_minus_5);
 const std::string r_0 = bez_menu(raport_0);
 const std::string r_1 = bez_menu(raport_1);
 const std::string r_max = bez_menu(raport_najwiekszej);
 const std::string r_min = bez_menu(raport_najmniejszej);
 
-const std::string nie_liczba_w = ": " + nie_liczba + "\n";
-const std::string poza_zakresem_w = ": " + poza_zakresem + "\n";
+// The message on a bad number argument, which stands quoted in it.
+std::string zly(const std::string& argument, const std::string& opis = nie_liczba)
+{
+    return "dzielniki: '" + argument + "': " + opis + "\n";
+}
 const std::string brak_tablicy = "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt\n";
 
 std::string nieznana(const std::string& opcja)
 {
-    return "dzielniki: nieznana opcja: " + opcja + " (pomoc: dzielniki --help)\n";
+    return "dzielniki: nieznana opcja: '" + opcja + "' (pomoc: dzielniki --help)\n";
 }
 
-// The help as the README shows it, after the line "$ dzielniki --help": the
-// program's --help must say the same.
-std::string pomoc_z_readme()
-{
-    std::ifstream plik(ZRODLA "/README.md");
-    std::string linia, wynik;
-    bool w_bloku = false;
-    while (std::getline(plik, linia)) {
-        if (w_bloku && linia == "```")
-            break;
-        if (w_bloku)
-            wynik += linia + "\n";
-        w_bloku = w_bloku || linia == "$ dzielniki --help";
-    }
-    return wynik;
-}
-const std::string pomoc = pomoc_z_readme();
+// The help as the documents show it: the program's --help must say the same.
+// Windows has its own places for the table and its own read-me files.
+const std::string pomoc = pod_wine() ? blok_po("doc/CZYTAJ.txt", "    > dzielniki.exe /?", "    ")
+                                     : blok_po("README.md", "$ dzielniki --help");
 
 const std::string wersja =
     "dzielniki " WERSJA "\n"
@@ -104,17 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
         przypadek{"granice_zakresu", {"2147483647", "-2147483648"}, r_max + "\n" + r_min, "", 0},
         przypadek{"biale_znaki_i_plus", {" \t+12 "}, r_12, "", 0},
         przypadek{"zla_wsrod_dobrych", {"12", "12.5", "360"}, r_12 + "\n" + r_360,
-                  "dzielniki: 12.5" + nie_liczba_w, 1},
-        przypadek{"dwie_liczby_w_jednym", {"12 34", "12", ""}, r_12,
-                  "dzielniki: 12 34" + nie_liczba_w + "dzielniki: " + nie_liczba_w, 1},
+                  zly("12.5"), 1},
+        przypadek{"dwie_liczby_w_jednym", {"12 34", "12", ""}, r_12, zly("12 34") + zly(""), 1},
+        przypadek{"same_biale_znaki", {" ", "\t", "5"}, r_5, zly(" ") + zly("\t"), 1},
         przypadek{"poza_zakresem", {"2147483648", "-2147483649", "1"}, r_1,
-                  "dzielniki: 2147483648" + poza_zakresem_w + "dzielniki: -2147483649" +
-                      poza_zakresem_w,
-                  1},
+                  zly("2147483648", poza_zakresem) + zly("-2147483649", poza_zakresem), 1},
         przypadek{"ujemna", {"-12"}, bez_menu(raport_wzorcowy(-12)), "", 0},
-        przypadek{"minus_i_nie_liczba", {"-5x"}, "", "dzielniki: -5x" + nie_liczba_w, 1},
+        przypadek{"minus_i_nie_liczba", {"-5x"}, "", zly("-5x"), 1},
         przypadek{"koniec_opcji", {"--", "-x", "--help", "-5"}, r_minus_5,
-                  "dzielniki: -x" + nie_liczba_w + "dzielniki: --help" + nie_liczba_w, 1},
+                  zly("-x") + zly("--help"), 1},
         przypadek{"sam_koniec_opcji", {"--"}, "", "", 0},
         przypadek{"nieznana_opcja_wygrywa", {"12", "--help", "-x", "--wersja"}, "", nieznana("-x"),
                   2},
@@ -124,15 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
         przypadek{"pomoc_krotko", {"12", "x", "-h"}, pomoc, "", 0, true},
         przypadek{"wersja", {"--version", "--help", "12"}, wersja, "", 0, true},
         // With nothing to report the table is not looked for.
-        przypadek{"bez_tablicy_zla_liczba", {"x"}, "", "dzielniki: x" + nie_liczba_w, 1, true},
+        przypadek{"bez_tablicy_zla_liczba", {"x"}, "", zly("x"), 1, true},
         przypadek{"bez_tablicy_raport", {"x", "12"}, "", brak_tablicy, 1, true},
         pod_wine() ? przypadek{"pomoc_windows", {"/?"}, pomoc, "", 0, true}
-                   : przypadek{"pomoc_windows", {"/?"}, "", "dzielniki: /?" + nie_liczba_w, 1}),
+                   : przypadek{"pomoc_windows", {"/?"}, "", zly("/?"), 1}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(Argumenty, PomocNieJestPusta)
 {
-    EXPECT_NE(pomoc.find("Uzycie: dzielniki"), std::string::npos) << "README.md has no help block";
+    EXPECT_NE(pomoc.find("Uzycie: dzielniki"), std::string::npos) << "no help block in the document";
 }
 
 // With arguments nothing waits, not even with a standard input that stays
@@ -178,7 +167,7 @@ TEST(Argumenty, KomunikatMiedzyRaportami)
 {
     const wynik_procesu w =
         uruchom("/bin/bash", "", "", {"-c", R"(exec "$0" "$@" 2>&1)", PROGRAM, "360", "x", "12"});
-    EXPECT_EQ(w.wyjscie, r_360 + "dzielniki: x: " + nie_liczba + "\n\n" + r_12);
+    EXPECT_EQ(w.wyjscie, r_360 + zly("x") + "\n" + r_12);
     EXPECT_EQ(w.status, 1);
 }
 

@@ -17,15 +17,26 @@ zrob_pakiety "$cpack" "$build" ZIP
 mkdir "$tmp/zip"
 (cd "$tmp/zip" && cmake -E tar xf "$tmp/pakiety/$zip") || { echo "FAILED: unzip"; exit 1; }
 
-# One folder, holding just the program, its table and the two texts.
+# One folder, holding just the program, its table and the three texts.
 [ "$(ls "$tmp/zip")" = "dzielniki-${wersja}-win64" ] || blad "the zip's top level: $(ls "$tmp/zip")"
 folder=$tmp/zip/dzielniki-${wersja}-win64
-[ "$(cd "$folder" && ls | tr '\n' ' ')" = "LICENSE.txt README.txt dzielniki.exe liczby_pierwsze.txt " ] ||
+[ "$(cd "$folder" && LC_ALL=C ls | tr '\n' ' ')" = \
+  "CZYTAJ.txt LICENSE.txt README.txt dzielniki.exe liczby_pierwsze.txt " ] ||
   blad "the folder holds: $(ls "$folder")"
-for tekst in README.txt LICENSE.txt; do
+for tekst in README.txt CZYTAJ.txt LICENSE.txt; do
   [ "$(grep -c $'\r$' "$folder/$tekst")" -eq "$(wc -l < "$folder/$tekst")" ] ||
     blad "$tekst has lines without CR LF"
 done
+# Both read-me files name the version, the Polish one after its byte-order mark.
+for tekst in README.txt CZYTAJ.txt; do
+  [ "$(head -n 1 "$folder/$tekst" | LC_ALL=C sed 's/^\xef\xbb\xbf//; s/\r$//')" = "dzielniki $wersja" ] ||
+    blad "$tekst does not start with dzielniki $wersja"
+done
+# The Polish text starts with UTF-8's byte-order mark, for Notepad, and is UTF-8 throughout.
+[ "$(head -c 3 "$folder/CZYTAJ.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+  blad "CZYTAJ.txt does not start with a UTF-8 byte-order mark"
+iconv -f UTF-8 -t UTF-8 "$folder/CZYTAJ.txt" > /dev/null 2>&1 || blad "CZYTAJ.txt is not UTF-8"
+grep -q 'Używanie' "$folder/CZYTAJ.txt" || blad "CZYTAJ.txt has lost its Polish letters"
 
 # A piped session with the program in `$1`, started from an empty folder;
 # returns the program's status.

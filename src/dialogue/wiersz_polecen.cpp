@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr const char* tekst_pomocy =
+// The help, around the paragraphs that the platform gives.
+constexpr const char* pomoc_poczatek =
     "Uzycie: dzielniki\n"
     "        dzielniki [--] LICZBA...\n"
     "        dzielniki --help | -h | --version\n"
@@ -29,15 +30,18 @@ constexpr const char* tekst_pomocy =
     "  -h, --help   ten opis (w Windows takze /?)\n"
     "  --version    wersja programu i licencja\n"
     "  --           koniec opcji: dalej same liczby\n"
+    "\n";
+constexpr const char* pomoc_kody_wyjscia =
     "\n"
-    "Tablice liczb pierwszych, liczby_pierwsze.txt, program czyta z katalogu\n"
-    "roboczego, a gdy jej tam nie ma, z katalogu programu albo z\n"
-    "../share/dzielniki/ wzgledem niego.\n"
-    "\n"
-    "Kod wyjscia: 0 - sukces; 1 - zla liczba, brak tablicy albo blad zapisu;\n"
-    "2 - nieznana opcja.\n"
-    "\n"
-    "Wiecej: man dzielniki\n";
+    "Kod wyjscia: 0 - sukces; 1 - zla liczba, brak tablicy, blad odczytu\n"
+    "albo blad zapisu; 2 - nieznana opcja.\n"
+    "\n";
+
+void pomoc(std::ostream& wy)
+{
+    const pomoc_systemu s = platforma_pomoc();
+    wy << pomoc_poczatek << s.miejsca_tablicy << pomoc_kody_wyjscia << s.wiecej;
+}
 
 constexpr const char* tekst_wersji =
     "dzielniki " DZIELNIKI_WERSJA "\n"
@@ -117,7 +121,8 @@ int raporty(const std::vector<argument_liczbowy>& liczby, std::ostream& wy, std:
             // Flushed first, so a terminal shows the message in its place among the reports.
             if (!wyjscie_zapisane(wy))
                 return 1;
-            bledy << "dzielniki: " << a.tekst << ": " << opis_oceny(a.ocena) << '\n';
+            // Quoted, so that an empty or blank argument can be seen.
+            bledy << "dzielniki: '" << a.tekst << "': " << opis_oceny(a.ocena) << '\n';
             status = 1;
             continue;
         }
@@ -156,10 +161,10 @@ int wykonaj_polecenie(const polecenie& p, std::ostream& wy, std::ostream& bledy)
 {
     switch (p.rodzaj) {
     case polecenie::nieznana_opcja:
-        bledy << "dzielniki: nieznana opcja: " << p.opcja << " (pomoc: dzielniki --help)\n";
+        bledy << "dzielniki: nieznana opcja: '" << p.opcja << "' (pomoc: dzielniki --help)\n";
         return 2;
     case polecenie::pomoc:
-        wy << tekst_pomocy;
+        pomoc(wy);
         return 0;
     case polecenie::wersja:
         wy << tekst_wersji;

@@ -77,6 +77,15 @@ bool platforma_wlasne_okno() { return false; }
 // Only the options that every system has: --help and -h.
 bool platforma_pytanie_o_pomoc(std::string_view) { return false; }
 
+// The places as an install lays them out, and the man page it installs.
+pomoc_systemu platforma_pomoc()
+{
+    return {"Tablice liczb pierwszych, liczby_pierwsze.txt, program czyta z katalogu\n"
+            "roboczego, a gdy jej tam nie ma, z katalogu programu albo z\n"
+            "../share/dzielniki/ wzgledem niego.\n",
+            "Wiecej: man dzielniki\n"};
+}
+
 void platforma_start() { tryby_start(); }
 
 void platforma_tryb_klawisza(bool wlaczony, const char* wiersz)

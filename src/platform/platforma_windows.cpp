@@ -83,6 +83,14 @@ bool platforma_wlasne_okno()
 
 bool platforma_pytanie_o_pomoc(std::string_view argument) { return argument == "/?"; }
 
+// The zip's one folder: the program, its table and the two read-me files.
+pomoc_systemu platforma_pomoc()
+{
+    return {"Tablice liczb pierwszych, liczby_pierwsze.txt, program czyta z katalogu\n"
+            "roboczego, a gdy jej tam nie ma, z katalogu programu.\n",
+            "Wiecej: CZYTAJ.txt i README.txt w katalogu programu.\n"};
+}
+
 // _getch reads keys without echo and needs no mode switch.
 void platforma_start() {}
 
