@@ -160,30 +160,39 @@ TEST(Edytor, NieznanyTerminal)
     zakoncz(s);
 }
 
-// The user's settings come first, the program's keys after them: ^A stays
-// Home and an empty-line Ctrl-D stays clean, even in vi mode.
+// The user's settings come first, the program's keys after them: the user's
+// ^X moves, and an empty-line Ctrl-D ends the input cleanly whatever the user
+// bound to it. In emacs mode ^A stays Home; vi's insert mode keeps the user's.
 TEST(Edytor, UstawieniaUzytkownika)
 {
-    const katalog_tymczasowy dom;
-    zapisz_plik(dom / ".editrc", "bind -v\nbind ^A ed-move-to-end\nbind ^X ed-move-to-beg\n");
-    for (const std::string& zmienne : {"HOME='" + dom.sciezka() + "' ",
-                                      "EDITRC='" + (dom / ".editrc") + "' "}) {
-        SCOPED_TRACE(zmienne);
-        sesja_pty s("unset EDITRC; " + zmienne + "exec '" PROGRAM "'",
-                    rodzaj_sesji::polecenie_bash);
-        ASSERT_TRUE(s.czekaj_na(zacheta));
-        wpisz_i_sprawdz(s, "12\x18" "3\r", 312);  // the user's ^X
-        s.pisz("n");
-        ASSERT_TRUE(s.czekaj_na(zacheta));
-        wpisz_i_sprawdz(s, "12\x01" "3\r", 312);  // the program's ^A
-        s.pisz("n");
-        ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
-        const std::string przed = s.tekst();
-        s.pisz("\x04");
-        ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
-        EXPECT_EQ(s.tekst(), przed + "\n\n" + pozegnanie);
-        s.pisz("x");
-        EXPECT_EQ(s.czekaj_na_koniec(), 0);
+    struct tryb {
+        const char* wiersz;
+        std::int32_t po_ctrl_a;
+    };
+    for (const tryb& t : {tryb{"", 312}, tryb{"bind -v\n", 13}}) {
+        const katalog_tymczasowy dom;
+        zapisz_plik(dom / ".editrc", std::string(t.wiersz) +
+                                         "bind ^A ed-delete-prev-char\n"
+                                         "bind ^X ed-move-to-beg\nbind ^D ed-insert\n");
+        for (const std::string& zmienne : {"HOME='" + dom.sciezka() + "' ",
+                                          "EDITRC='" + (dom / ".editrc") + "' "}) {
+            SCOPED_TRACE(t.wiersz + zmienne);
+            sesja_pty s("unset EDITRC; " + zmienne + "exec '" PROGRAM "'",
+                        rodzaj_sesji::polecenie_bash);
+            ASSERT_TRUE(s.czekaj_na(zacheta));
+            wpisz_i_sprawdz(s, "12\x18" "3\r", 312);  // the user's ^X
+            s.pisz("n");
+            ASSERT_TRUE(s.czekaj_na(zacheta));
+            wpisz_i_sprawdz(s, "12\x01" "3\r", t.po_ctrl_a);
+            s.pisz("n");
+            ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+            const std::string przed = s.tekst();
+            s.pisz("\x04");
+            ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
+            EXPECT_EQ(s.tekst(), przed + "\n\n" + pozegnanie);
+            s.pisz("x");
+            EXPECT_EQ(s.czekaj_na_koniec(), 0);
+        }
     }
 }
 
