@@ -1,6 +1,6 @@
 // What a key does at the prompt whatever the user's editrc holds: characters
-// that stay in the line, vi mode, and settings that edit the line but cannot
-// make a number of it.
+// that stay in the line, vi mode, editing off, and settings that edit the
+// line but cannot make a number of it.
 #include "katalog.h"
 #include "pomoc.h"
 #include "uruchom.h"
@@ -112,5 +112,41 @@ INSTANTIATE_TEST_SUITE_P(
                         edycja{"cyfra_jako_polecenie", "bind 5 ed-move-to-beg\n", "125" "3\r",
                                312}),
         [](const auto& info) { return std::string(info.param.nazwa); });
+
+struct bez_edycji {
+    const char* nazwa;
+    std::string ustawienia;
+    std::string zmienne;
+};
+
+void PrintTo(const bez_edycji& p, std::ostream* os) { *os << p.nazwa; }
+
+class BezEdycji : public testing::TestWithParam<bez_edycji> {};
+
+// Editing off: the terminal's own line mode echoes and erases; Ctrl-D on an
+// empty line is still the end of input.
+TEST_P(BezEdycji, TerminalEdytujeLinie)
+{
+    const katalog_tymczasowy dom;
+    sesja_pty s(z_ustawieniami(dom, GetParam().ustawienia, GetParam().zmienne),
+                rodzaj_sesji::polecenie_bash);
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    ASSERT_TRUE(s.czekaj_na_tryb(tryb_zwykly));
+    s.pisz("123");
+    ASSERT_TRUE(s.czekaj_na(zacheta + "123"));
+    wpisz_i_sprawdz(s, "\x7f" "4\r", 124);
+    s.pisz("n");
+    ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+    ASSERT_TRUE(s.czekaj_na_tryb(tryb_zwykly));
+    s.pisz("\x04");
+    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
+    s.pisz("x");
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sposoby, BezEdycji,
+                         testing::Values(bez_edycji{"edit_off", "edit off\n", ""},
+                                         bez_edycji{"term_emacs", "", "TERM=emacs "}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace

@@ -70,7 +70,8 @@ void ustawienia_uzytkownika(EditLine* el)
         el_source(el, (std::string(dom) + "/.editrc").c_str());
 }
 
-// libedit with the program's settings; libedit sets the terminal meanwhile.
+// libedit with the program's settings, false where it is not to edit;
+// libedit sets the terminal meanwhile.
 bool utworz_edytor()
 {
     // An unknown TERM is no error worth a word at start-up: libedit then
@@ -93,6 +94,12 @@ bool utworz_edytor()
     history_w(historia, &zdarzenie, H_SETUNIQUE, 1);
     el_wset(edytor, EL_HIST, history_w, historia);
     ustawienia_uzytkownika(edytor);
+    // Editing off (`edit off`, or TERM=emacs): lines are read in the terminal's
+    // own line mode. The editor is left as it is: el_end would flush what was
+    // typed ahead.
+    int edycja = 0;
+    if (el_get(edytor, EL_EDITMODE, &edycja) != 0 || edycja == 0)
+        return false;
     klawisze_edytora(edytor);
     // libedit puts its own line mode back when a line is done; without echo
     // there, what is typed ahead meanwhile is echoed once, by the editor.
