@@ -40,7 +40,8 @@ void platforma_tryb_klawisza(bool wlaczony, const char* wiersz = nullptr);
 
 // Sets up line editing at the prompt where standard input and output are both
 // a terminal, with the history of this run; false where lines are read as they
-// come (a pipe, a file, or the Windows console, which edits lines itself).
+// come (a pipe, a file, a terminal whose user turned editing off, or the
+// Windows console, which edits lines itself).
 bool platforma_edytor_start();
 
 // What a read of standard input came to: data, its end, or an error, whose

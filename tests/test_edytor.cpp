@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace {
 
@@ -15,14 +16,6 @@ const std::string prawo = "\x1b[C";
 const std::string gora = "\x1b[A";
 const std::string dol = "\x1b[B";
 const std::string usun = "\x1b[3~";
-
-// Types `klawisze` at a fresh prompt, and checks that the report is on `n`.
-void wpisz_i_sprawdz(sesja_pty& s, const std::string& klawisze, std::int32_t n)
-{
-    s.pisz(klawisze);
-    ASSERT_TRUE(s.czekaj_na_klawisz(menu));
-    EXPECT_TRUE(konczy_sie(s.tekst(), "\n" + raport_wzorcowy(n))) << s.tekst();
-}
 
 struct edycja {
     const char* nazwa;
@@ -54,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         edycja{"lewo_i_backspace", "3650" + lewo + "\x7f\r", 360},
         edycja{"backspace_ctrl_h", "3650\x08\r", 365},
         edycja{"lewo_i_prawo", "13" + lewo + lewo + prawo + "2\r", 123},
+        edycja{"lewo_i_prawo_ss3", "13\x1bOD\x1bOD\x1bOC" "2\r", 123},
         poczatek_i_koniec("home_end_csi", "\x1b[H", "\x1b[F"),
         poczatek_i_koniec("home_end_ss3", "\x1bOH", "\x1bOF"),
         poczatek_i_koniec("home_end_1_4", "\x1b[1~", "\x1b[4~"),
@@ -67,10 +61,22 @@ INSTANTIATE_TEST_SUITE_P(
         edycja{"ctrl_w", "5 99\x17\r", 5}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
+struct strzalki {
+    const char* nazwa;
+    std::string gora;
+    std::string dol;
+};
+
+void PrintTo(const strzalki& p, std::ostream* os) { *os << p.nazwa; }
+
+class Historia : public testing::TestWithParam<strzalki> {};
+
 // Up goes back through this run's lines, rejected ones too, each adjacent
 // repeat once; Down comes forward again.
-TEST(Edytor, HistoriaTegoUruchomienia)
+TEST_P(Historia, TegoUruchomienia)
 {
+    const std::string& gora = GetParam().gora;
+    const std::string& dol = GetParam().dol;
     sesja_pty s(PROGRAM);
     ASSERT_TRUE(s.czekaj_na(zacheta));
     s.pisz("12.5\r");
@@ -88,6 +94,27 @@ TEST(Edytor, HistoriaTegoUruchomienia)
     zakoncz(s);
 }
 
+// Terminals in keypad mode send the SS3 forms.
+INSTANTIATE_TEST_SUITE_P(Strzalki, Historia,
+                         testing::Values(strzalki{"csi", gora, dol},
+                                         strzalki{"ss3", "\x1bOA", "\x1bOB"}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+// The history lives as long as the run: nothing is written to the user's folder.
+TEST(Edytor, HistoriaBezPliku)
+{
+    const katalog_tymczasowy dom;
+    sesja_pty s("unset EDITRC; HOME='" + dom.sciezka() + "' exec '" PROGRAM "'",
+                rodzaj_sesji::polecenie_bash);
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    wpisz_i_sprawdz(s, "12\r", 12);
+    s.pisz("n");
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    wpisz_i_sprawdz(s, gora + "\r", 12);
+    zakoncz(s);
+    EXPECT_TRUE(std::filesystem::is_empty(dom.sciezka()));
+}
+
 // An empty Enter moves to a new line and reads again, with no new prompt.
 TEST(Edytor, PustyEnter)
 {
@@ -101,21 +128,25 @@ TEST(Edytor, PustyEnter)
     zakoncz(s);
 }
 
-// A character the locale cannot decode is still no digit: 1ą2 is never 12.
+// A character outside ASCII is no digit, whether the locale decodes it or
+// not: 1ą2 is never 12, nor is 1ı2 (U+0131, whose low byte is '1') 112, nor
+// 1١2 (an Arabic-Indic digit) 112.
 TEST(Edytor, ZnakSpozaAscii)
 {
     for (const char* jezyk : {"C", "C.UTF-8"}) {
-        SCOPED_TRACE(jezyk);
-        sesja_pty s(std::string("LC_ALL=") + jezyk + " exec '" PROGRAM "'",
-                    rodzaj_sesji::polecenie_bash);
-        ASSERT_TRUE(s.czekaj_na(zacheta));
-        s.pisz("1\xc4\x85" "2\r");
-        ASSERT_TRUE(s.czekaj_na(nie_liczba + "\n" + zacheta));
-        if (std::string(jezyk) == "C.UTF-8") {
-            EXPECT_EQ(s.tekst(), zacheta + "1\xc4\x85" "2\n" + nie_liczba + "\n" + zacheta);
+        for (const char* znak : {"\xc4\x85", "\xc4\xb1", "\xd9\xa1"}) {
+            SCOPED_TRACE(std::string(jezyk) + " " + znak);
+            sesja_pty s(std::string("LC_ALL=") + jezyk + " exec '" PROGRAM "'",
+                        rodzaj_sesji::polecenie_bash);
+            ASSERT_TRUE(s.czekaj_na(zacheta));
+            s.pisz(std::string("1") + znak + "2\r");
+            ASSERT_TRUE(s.czekaj_na(nie_liczba + "\n" + zacheta));
+            if (std::string(jezyk) == "C.UTF-8") {
+                EXPECT_EQ(s.tekst(), zacheta + "1" + znak + "2\n" + nie_liczba + "\n" + zacheta);
+            }
+            wpisz_i_sprawdz(s, "5\r", 5);
+            zakoncz(s);
         }
-        wpisz_i_sprawdz(s, "5\r", 5);
-        zakoncz(s);
     }
 }
 
@@ -129,30 +160,39 @@ TEST(Edytor, NieznanyTerminal)
     zakoncz(s);
 }
 
-// The user's settings come first, the program's keys after them: ^A stays
-// Home and an empty-line Ctrl-D stays clean, even in vi mode.
+// The user's settings come first, the program's keys after them: the user's
+// ^X moves, and an empty-line Ctrl-D ends the input cleanly whatever the user
+// bound to it. In emacs mode ^A stays Home; vi's insert mode keeps the user's.
 TEST(Edytor, UstawieniaUzytkownika)
 {
-    const katalog_tymczasowy dom;
-    zapisz_plik(dom / ".editrc", "bind -v\nbind ^A ed-move-to-end\nbind ^X ed-move-to-beg\n");
-    for (const std::string& zmienne : {"HOME='" + dom.sciezka() + "' ",
-                                      "EDITRC='" + (dom / ".editrc") + "' "}) {
-        SCOPED_TRACE(zmienne);
-        sesja_pty s("unset EDITRC; " + zmienne + "exec '" PROGRAM "'",
-                    rodzaj_sesji::polecenie_bash);
-        ASSERT_TRUE(s.czekaj_na(zacheta));
-        wpisz_i_sprawdz(s, "12\x18" "3\r", 312);  // the user's ^X
-        s.pisz("n");
-        ASSERT_TRUE(s.czekaj_na(zacheta));
-        wpisz_i_sprawdz(s, "12\x01" "3\r", 312);  // the program's ^A
-        s.pisz("n");
-        ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
-        const std::string przed = s.tekst();
-        s.pisz("\x04");
-        ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
-        EXPECT_EQ(s.tekst(), przed + "\n\n" + pozegnanie);
-        s.pisz("x");
-        EXPECT_EQ(s.czekaj_na_koniec(), 0);
+    struct tryb {
+        const char* wiersz;
+        std::int32_t po_ctrl_a;
+    };
+    for (const tryb& t : {tryb{"", 312}, tryb{"bind -v\n", 13}}) {
+        const katalog_tymczasowy dom;
+        zapisz_plik(dom / ".editrc", std::string(t.wiersz) +
+                                         "bind ^A ed-delete-prev-char\n"
+                                         "bind ^X ed-move-to-beg\nbind ^D ed-insert\n");
+        for (const std::string& zmienne : {"HOME='" + dom.sciezka() + "' ",
+                                          "EDITRC='" + (dom / ".editrc") + "' "}) {
+            SCOPED_TRACE(t.wiersz + zmienne);
+            sesja_pty s("unset EDITRC; " + zmienne + "exec '" PROGRAM "'",
+                        rodzaj_sesji::polecenie_bash);
+            ASSERT_TRUE(s.czekaj_na(zacheta));
+            wpisz_i_sprawdz(s, "12\x18" "3\r", 312);  // the user's ^X
+            s.pisz("n");
+            ASSERT_TRUE(s.czekaj_na(zacheta));
+            wpisz_i_sprawdz(s, "12\x01" "3\r", t.po_ctrl_a);
+            s.pisz("n");
+            ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+            const std::string przed = s.tekst();
+            s.pisz("\x04");
+            ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
+            EXPECT_EQ(s.tekst(), przed + "\n\n" + pozegnanie);
+            s.pisz("x");
+            EXPECT_EQ(s.czekaj_na_koniec(), 0);
+        }
     }
 }
 

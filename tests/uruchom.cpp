@@ -496,6 +496,13 @@ void terminal_zdrowy(sesja_pty& s)
     ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
 }
 
+void wpisz_i_sprawdz(sesja_pty& s, const std::string& klawisze, std::int32_t n)
+{
+    s.pisz(klawisze);
+    ASSERT_TRUE(s.czekaj_na_klawisz(menu));
+    EXPECT_TRUE(konczy_sie(s.tekst(), "\n" + raport_wzorcowy(n))) << s.tekst();
+}
+
 void zakoncz(sesja_pty& s)
 {
     s.pisz("k");

@@ -1,6 +1,7 @@
 // Runs the real program: through pipes, or in a pseudo-terminal driven key by key.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <termios.h>
 #include <vector>
@@ -126,6 +127,9 @@ private:
 // At the prompt of a `powloka_bash` session: a program run from the shell
 // gets the terminal with echo and line editing.
 void terminal_zdrowy(sesja_pty& s);
+
+// Types `klawisze` at a fresh prompt, and checks that the report is on `n`.
+void wpisz_i_sprawdz(sesja_pty& s, const std::string& klawisze, std::int32_t n);
 
 // At the menu: K, any key at the farewell, and the program ends with status 0.
 void zakoncz(sesja_pty& s);

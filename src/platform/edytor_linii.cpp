@@ -1,6 +1,6 @@
 // The line editor at the prompt: libedit's native API, without its own signal
 // handling, so the program's handlers alone own the terminal. This file sets
-// it up and binds its keys; edytor_odczyt.cpp reads a line with it.
+// it up, edytor_klawisze.cpp binds its keys, edytor_odczyt.cpp reads a line.
 #include "platforma.h"
 
 #include "edytor_linii.h"
@@ -58,47 +58,6 @@ bool poznaj_tryb_edytora(EditLine* el, const termios& zwykly)
     return odczytany;
 }
 
-// Ctrl-D: the end of input on an empty line, and nothing written (libedit's
-// own writes "^D"); within a line it deletes the character under the cursor.
-unsigned char ctrl_d(EditLine* el, int)
-{
-    const LineInfoW* linia = el_wline(el);
-    if (linia->buffer == linia->lastchar)
-        return CC_EOF;
-    if (linia->cursor == linia->lastchar)
-        return CC_NORM;
-    el_cursor(el, 1);
-    el_deletestr(el, 1);
-    return CC_REFRESH;
-}
-
-// Every form a terminal sends for Home, End and Delete, whatever terminfo lists.
-void klawisze(EditLine* el)
-{
-    struct wiazanie {
-        const char* klawisz;
-        const char* polecenie;
-    };
-    static const wiazanie wiazania[] = {
-        {"\033[D", "ed-prev-char"},      {"\033OD", "ed-prev-char"},
-        {"\033[C", "ed-next-char"},      {"\033OC", "ed-next-char"},
-        {"\033[A", "ed-prev-history"},   {"\033OA", "ed-prev-history"},
-        {"\033[B", "ed-next-history"},   {"\033OB", "ed-next-history"},
-        {"\033[H", "ed-move-to-beg"},    {"\033OH", "ed-move-to-beg"},
-        {"\033[1~", "ed-move-to-beg"},   {"\033[7~", "ed-move-to-beg"},
-        {"\033[F", "ed-move-to-end"},    {"\033OF", "ed-move-to-end"},
-        {"\033[4~", "ed-move-to-end"},   {"\033[8~", "ed-move-to-end"},
-        {"\033[3~", "ed-delete-next-char"},
-        {"^A", "ed-move-to-beg"},        {"^E", "ed-move-to-end"},
-        {"^K", "ed-kill-line"},          {"^U", "em-kill-line"},
-        {"^W", "ed-delete-prev-word"},   {"^?", "em-delete-prev-char"},
-        {"^H", "em-delete-prev-char"},   {"^D", "dzielniki-ctrl-d"},
-    };
-    el_set(el, EL_ADDFN, "dzielniki-ctrl-d", "end of input on an empty line", ctrl_d);
-    for (const wiazanie& w : wiazania)
-        el_set(el, EL_BIND, w.klawisz, w.polecenie, static_cast<const char*>(nullptr));
-}
-
 // The user's own settings: $EDITRC, else ~/.editrc.
 void ustawienia_uzytkownika(EditLine* el)
 {
@@ -111,7 +70,8 @@ void ustawienia_uzytkownika(EditLine* el)
         el_source(el, (std::string(dom) + "/.editrc").c_str());
 }
 
-// libedit with the program's settings; libedit sets the terminal meanwhile.
+// libedit with the program's settings, false where it is not to edit;
+// libedit sets the terminal meanwhile.
 bool utworz_edytor()
 {
     // An unknown TERM is no error worth a word at start-up: libedit then
@@ -134,7 +94,13 @@ bool utworz_edytor()
     history_w(historia, &zdarzenie, H_SETUNIQUE, 1);
     el_wset(edytor, EL_HIST, history_w, historia);
     ustawienia_uzytkownika(edytor);
-    klawisze(edytor);
+    // Editing off (`edit off`, or TERM=emacs): lines are read in the terminal's
+    // own line mode. The editor is left as it is: el_end would flush what was
+    // typed ahead.
+    int edycja = 0;
+    if (el_get(edytor, EL_EDITMODE, &edycja) != 0 || edycja == 0)
+        return false;
+    klawisze_edytora(edytor);
     // libedit puts its own line mode back when a line is done; without echo
     // there, what is typed ahead meanwhile is echoed once, by the editor.
     el_set(edytor, EL_SETTY, "-x", "-icanon", "-echo", "-iexten", static_cast<const char*>(nullptr));

@@ -1,5 +1,6 @@
-// What the line editor's setup (edytor_linii.cpp) and its reading
-// (edytor_odczyt.cpp) share; only these files know libedit.
+// What the line editor's setup (edytor_linii.cpp), its keys
+// (edytor_klawisze.cpp) and its reading (edytor_odczyt.cpp) share; only these
+// files know libedit.
 #pragma once
 
 #include <histedit.h>
@@ -12,6 +13,9 @@ extern HistoryW* historia;
 // The editor's mode made from line mode `zwykly`, as libedit made its own
 // from the line mode it found at start-up.
 termios tryb_edytora_z(const termios& zwykly);
+
+// Binds the program's keys in the mode that the user's settings chose.
+void klawisze_edytora(EditLine* el);
 
 // The prompt of the line being read (EL_PROMPT).
 char* zacheta(EditLine* el);
