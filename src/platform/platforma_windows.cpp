@@ -55,19 +55,6 @@ std::wstring pelna_sciezka(const std::wstring& sciezka)
     return wynik;
 }
 
-// The errors that the C runtime reports as ENOENT: nothing at that path.
-bool nic_tam(DWORD blad)
-{
-    switch (blad) {
-    case ERROR_FILE_NOT_FOUND: case ERROR_PATH_NOT_FOUND: case ERROR_INVALID_DRIVE:
-    case ERROR_BAD_NETPATH: case ERROR_BAD_NET_NAME: case ERROR_BAD_PATHNAME:
-    case ERROR_FILENAME_EXCED_RANGE:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool zwykly_plik(std::FILE* plik)
 {
     struct _stat64 stan {};
@@ -124,16 +111,15 @@ void platforma_czysc_ekran(std::ostream& wy)
 }
 
 // Opening a folder fails as a file without read permission does (EACCES), so
-// the attributes tell first what the place holds. A link whose target is gone
-// holds nothing, as on POSIX.
+// the attributes tell a folder first. Where they cannot be read (wine gives
+// none for a pipe or a device), the file opened tells what it is. A missing
+// file, or a link whose target is gone, holds nothing, as on POSIX.
 otwarcie platforma_otworz(const std::string& sciezka, std::FILE*& plik)
 {
     plik = nullptr;
     const std::wstring pelna = dluga_sciezka(pelna_sciezka(szerokie(sciezka)));
     const DWORD atrybuty = GetFileAttributesW(pelna.c_str());
-    if (atrybuty == INVALID_FILE_ATTRIBUTES)
-        return nic_tam(GetLastError()) ? otwarcie::brak : otwarcie::blad;
-    if (atrybuty & FILE_ATTRIBUTE_DIRECTORY)
+    if (atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_DIRECTORY))
         return otwarcie::brak;
     const errno_t blad = _wfopen_s(&plik, pelna.c_str(), L"rb");
     if (blad != 0) {
