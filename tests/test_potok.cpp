@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -148,6 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const std::string& s) { ASSERT_EQ(symlink("/dev/null", s.c_str()), 0); }}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
+// The program ended as it does where the table cannot be opened or read.
+void tablica_nie_otwarta(const wynik_procesu& w)
+{
+    EXPECT_EQ(w.wyjscie, "");
+    EXPECT_EQ(w.bledy, "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt\n");
+    EXPECT_EQ(w.status, 1);
+}
+
 // A table that opens but cannot be read is reported as such, and the table
 // beside the program is not tried instead. Reading the program's own memory
 // at address 0 fails with EIO.
@@ -155,10 +166,52 @@ TEST(Potok, BladOdczytuTablicy)
 {
     const katalog_tymczasowy roboczy;
     ASSERT_EQ(symlink("/proc/self/mem", (roboczy / "liczby_pierwsze.txt").c_str()), 0);
-    const wynik_procesu w = uruchom(badany_program(), "12\nk", roboczy.sciezka());
-    EXPECT_EQ(w.wyjscie, "");
-    EXPECT_EQ(w.bledy, "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt\n");
-    EXPECT_EQ(w.status, 1);
+    tablica_nie_otwarta(uruchom(badany_program(), "12\nk", roboczy.sciezka()));
+}
+
+// Root reads any file; it runs the program as user nobody, for whom
+// permissions hold.
+constexpr const char* setpriv = "/usr/bin/setpriv";
+
+// A table without read permission is not passed over for the one beside the
+// program, which the same user reads where the working folder has none.
+TEST(Potok, TablicaBezPrawaOdczytu)
+{
+    std::string program = badany_program();
+    std::vector<std::string> argumenty;
+    if (geteuid() == 0) {
+        if (std::getenv("DZIELNIKI_WINE") != nullptr)
+            GTEST_SKIP() << "root reads any file, and wine runs only as the owner of its prefix";
+        if (access(setpriv, X_OK) != 0)
+            GTEST_SKIP() << "root reads any file, and without " << setpriv
+                         << " (util-linux) the program cannot run as another user";
+        argumenty = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", program};
+        program = setpriv;
+    }
+    const katalog_tymczasowy roboczy;
+    ASSERT_EQ(chmod(roboczy.sciezka().c_str(), 0755), 0);
+    const wynik_procesu obok = uruchom(program, "12\nk", roboczy.sciezka(), argumenty);
+    ASSERT_EQ(obok.wyjscie, zacheta + raport_12 + zakonczenie)
+        << "the program and the table beside it must be open to this user: " << obok.bledy;
+    const std::string tablica = roboczy / "liczby_pierwsze.txt";
+    zapisz_plik(tablica, "2, 3, 5");
+    ASSERT_EQ(chmod(tablica.c_str(), 0), 0);
+    tablica_nie_otwarta(uruchom(program, "12\nk", roboczy.sciezka(), argumenty));
+}
+
+// The same for root, and under wine: a kernel attribute that only takes
+// writes is a regular file that not even root can open for reading.
+TEST(Potok, TablicaTylkoDoZapisu)
+{
+    constexpr const char* atrybut = "/sys/bus/cpu/uevent";
+    const int fd = open(atrybut, O_RDONLY);
+    if (fd >= 0)
+        close(fd);
+    if (fd >= 0 || errno != EACCES)
+        GTEST_SKIP() << "no " << atrybut << " that refuses to be read";
+    const katalog_tymczasowy roboczy;
+    ASSERT_EQ(symlink(atrybut, (roboczy / "liczby_pierwsze.txt").c_str()), 0);
+    tablica_nie_otwarta(uruchom(badany_program(), "12\nk", roboczy.sciezka()));
 }
 
 // Installed under any prefix, the program finds its table in ../share/dzielniki.
