@@ -48,6 +48,27 @@ TEST(WejscieZTerminala, WierszeWpisaneNaZapasPrzyMenu)
     zakoncz(s);
 }
 
+// At a terminal too: continued in the background with SIGTTIN and SIGTTOU
+// ignored, the program's read of the terminal fails (EIO) rather than stop
+// it. That is an error, not K: the program ends at once with status 1.
+TEST(WejscieZTerminala, BladOdczytuWTle)
+{
+    sesja_pty s("", rodzaj_sesji::powloka_bash);
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
+    s.pisz("sh -c \"trap '' TTIN TTOU; exec " + program_w_bashu() + "\"\r");
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    s.pisz("12\r");
+    ASSERT_TRUE(s.czekaj_na_klawisz(menu));
+    s.pisz("\x1a");
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
+    s.pisz("bg; wait %1; echo \"[status $?]\"\r");
+    ASSERT_TRUE(s.czekaj_na("[status 1]\n" + zacheta_powloki));
+    EXPECT_NE(s.tekst().find(blad_odczytu(EIO)), std::string::npos) << s.tekst();
+    terminal_zdrowy(s);
+    s.pisz("exit\r");
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+}
+
 // Standard input that holds `dane` and then ends: a socket whose other end is
 // gone. When that end went with bytes of its own unread (`zerwane`), the read
 // after `dane` fails with ECONNRESET instead. -1 if no socket can be made.
