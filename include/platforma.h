@@ -75,10 +75,15 @@ int platforma_klawisz();
 // Clears the screen and its scrollback and puts the cursor top left.
 void platforma_czysc_ekran(std::ostream& wy);
 
-// Opens a regular file for reading, in binary mode; `sciezka` is in UTF-8.
-// Null when there is none: missing, or a folder, a pipe or a device, which
-// could block or never end.
-std::FILE* platforma_otworz(const std::string& sciezka);
+// What a place held for a file to be read: nothing to read (missing, or a
+// folder, a pipe or a device, which could block or never end), a regular file
+// now open, or one that is there but could not be opened.
+enum class otwarcie { brak, otwarty, blad };
+
+// Opens the regular file at `sciezka` (in UTF-8) for reading, in binary mode,
+// into `plik`, which stays null unless the result is otwarty. What the place
+// holds is looked at before anything is opened.
+otwarcie platforma_otworz(const std::string& sciezka, std::FILE*& plik);
 
 // The folder that holds the running program, in UTF-8 with a trailing
 // separator, or "" when it cannot be found.

@@ -36,10 +36,10 @@ void zapisz_plik(const std::string& sciezka, const std::string& tresc)
     plik << tresc;
 }
 
-std::string kopia_programu(const katalog_tymczasowy& katalog)
+std::string kopia_programu(const std::string& katalog)
 {
     const std::string program = badany_program();
-    const std::string sciezka = katalog / program.substr(program.rfind('/') + 1);
+    const std::string sciezka = katalog + program.substr(program.rfind('/'));
     std::error_code blad;
     EXPECT_TRUE(std::filesystem::copy_file(program, sciezka, blad)) << blad.message();
     std::filesystem::permissions(sciezka, std::filesystem::perms::owner_exec,

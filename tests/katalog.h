@@ -19,5 +19,9 @@ private:
 
 void zapisz_plik(const std::string& sciezka, const std::string& tresc);
 
-// A copy of the program under test in `katalog`, away from the generated table.
-std::string kopia_programu(const katalog_tymczasowy& katalog);
+// A copy of the program under test in the folder `katalog`, away from the generated table.
+std::string kopia_programu(const std::string& katalog);
+inline std::string kopia_programu(const katalog_tymczasowy& katalog)
+{
+    return kopia_programu(katalog.sciezka());
+}

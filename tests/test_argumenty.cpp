@@ -105,6 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
         przypadek{"koniec_opcji", {"--", "-x", "--help", "-5"}, r_minus_5,
                   zly("-x") + zly("--help"), 1},
         przypadek{"sam_koniec_opcji", {"--"}, "", "", 0},
+        // Only the first -- ends the options; the next is an argument like any other.
+        przypadek{"drugi_koniec_opcji", {"--", "--", "5"}, bez_menu(raport_5),
+                  "dzielniki: --" + nie_liczba_w, 1},
         przypadek{"nieznana_opcja_wygrywa", {"12", "--help", "-x", "--wersja"}, "", nieznana("-x"),
                   2},
         przypadek{"minus", {"-"}, "", nieznana("-"), 2},
@@ -250,6 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
     Przypadki, ZapisSieNieUdal,
     testing::Values(
         zapis{"argumenty_pelny_dysk", pelny, "", {"360"}, blad_zapisu(ENOSPC), 1},
+        // The write fails before x is looked at: one message, and it ends there.
+        zapis{"argumenty_pelny_dysk_przed_zla_liczba", pelny, "", {"360", "x"},
+              blad_zapisu(ENOSPC), 1},
         zapis{"dialog_pelny_dysk", pelny, "360\nk\n", {}, blad_zapisu(ENOSPC), 1},
         zapis{"argumenty_zamkniete_wyjscie", zamkniete, "", {"360"}, blad_zapisu(EBADF), 1},
         zapis{"dialog_zamkniete_wyjscie", zamkniete, "360\nk\n", {}, blad_zapisu(EBADF), 1},

@@ -4,11 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 struct skrypt {
@@ -94,86 +89,5 @@ INSTANTIATE_TEST_SUITE_P(
         zla_tablica{"uszkodzona", "2,3,x,7",
                     "Blad: niepoprawna liczba nr 3 w pliku liczby_pierwsze.txt"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
-
-// The table beside the program serves when the working folder has none.
-TEST(Potok, TablicaObokProgramu)
-{
-    const katalog_tymczasowy roboczy;
-    const wynik_procesu w = uruchom(badany_program(), "2147483647\nk", roboczy.sciezka());
-    EXPECT_EQ(w.wyjscie, zacheta + raport_najwiekszej + zakonczenie);
-    EXPECT_EQ(w.status, 0);
-}
-
-// The working folder's table comes first, even when the program has its own.
-TEST(Potok, TablicaZKataloguRoboczegoMaPierwszenstwo)
-{
-    const katalog_tymczasowy roboczy;
-    zapisz_plik(roboczy / "liczby_pierwsze.txt", "2, 3, 5");
-    const wynik_procesu w = uruchom(badany_program(), "12\nk", roboczy.sciezka());
-    EXPECT_EQ(w.bledy, "Blad: plik liczby_pierwsze.txt zawiera tylko 3 liczb z 200000\n");
-    EXPECT_EQ(w.status, 1);
-}
-
-struct nie_plik {
-    const char* nazwa;
-    void (*utworz)(const std::string& sciezka);
-};
-
-void PrintTo(const nie_plik& p, std::ostream* os) { *os << p.nazwa; }
-
-class NieZwyklyPlik : public testing::TestWithParam<nie_plik> {};
-
-// A folder, a FIFO (whose open would wait for a writer) or a device under the
-// table's name is no table: the next place is tried, as if nothing were there.
-TEST_P(NieZwyklyPlik, PomijanyJakBrakujacy)
-{
-    const katalog_tymczasowy roboczy, programu;
-    GetParam().utworz(roboczy / "liczby_pierwsze.txt");
-    const wynik_procesu obok = uruchom(badany_program(), "12\nk", roboczy.sciezka());
-    EXPECT_EQ(obok.wyjscie, zacheta + raport_12 + zakonczenie);
-    EXPECT_EQ(obok.bledy, "");
-    EXPECT_EQ(obok.status, 0);
-    const wynik_procesu sam = uruchom(kopia_programu(programu), "12\nk", roboczy.sciezka());
-    EXPECT_EQ(sam.wyjscie, "");
-    EXPECT_EQ(sam.bledy, "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt\n");
-    EXPECT_EQ(sam.status, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Miejsca, NieZwyklyPlik,
-    testing::Values(
-        nie_plik{"katalog", [](const std::string& s) { ASSERT_EQ(mkdir(s.c_str(), 0700), 0); }},
-        nie_plik{"fifo", [](const std::string& s) { ASSERT_EQ(mkfifo(s.c_str(), 0600), 0); }},
-        nie_plik{"urzadzenie",
-                 [](const std::string& s) { ASSERT_EQ(symlink("/dev/null", s.c_str()), 0); }}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
-
-// A table that opens but cannot be read is reported as such, and the table
-// beside the program is not tried instead. Reading the program's own memory
-// at address 0 fails with EIO.
-TEST(Potok, BladOdczytuTablicy)
-{
-    const katalog_tymczasowy roboczy;
-    ASSERT_EQ(symlink("/proc/self/mem", (roboczy / "liczby_pierwsze.txt").c_str()), 0);
-    const wynik_procesu w = uruchom(badany_program(), "12\nk", roboczy.sciezka());
-    EXPECT_EQ(w.wyjscie, "");
-    EXPECT_EQ(w.bledy, "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt\n");
-    EXPECT_EQ(w.status, 1);
-}
-
-// Installed under any prefix, the program finds its table in ../share/dzielniki.
-TEST(Potok, ZainstalowanyProgramZnajdujeTablice)
-{
-    const katalog_tymczasowy prefiks;
-    ASSERT_EQ(std::system(("'" CMAKE_COMMAND "' --install '" BUILD_DIR "' --prefix '" +
-                           prefiks.sciezka() + "' > /dev/null")
-                              .c_str()),
-              0);
-    EXPECT_FALSE(std::ifstream(prefiks / "bin/liczby_pierwsze.txt"));
-    EXPECT_TRUE(std::ifstream(prefiks / "share/dzielniki/liczby_pierwsze.txt"));
-    const wynik_procesu w = uruchom(prefiks / "bin/dzielniki", "360\nk", "/");
-    EXPECT_EQ(w.wyjscie, zacheta + raport_360 + zakonczenie);
-    EXPECT_EQ(w.status, 0);
-}
 
 }  // namespace

@@ -45,6 +45,8 @@ int main(int argc, char** argv)
     const polecenie p = rozbierz_argumenty(argc, argv);
     if (p.rodzaj != polecenie::dialog)
         return status_po_zapisie(std::cout, std::cerr, wykonaj_polecenie(p, std::cout, std::cerr));
-    const int status = status_po_odczycie(platforma_blad_odczytu(), std::cerr, rozmowa());
-    return status_po_zapisie(std::cout, std::cerr, status);
+    // The read error is looked at once the dialogue is over, not before it starts.
+    const int status = rozmowa();
+    const int po_odczycie = status_po_odczycie(platforma_blad_odczytu(), std::cerr, status);
+    return status_po_zapisie(std::cout, std::cerr, po_odczycie);
 }

@@ -104,19 +104,30 @@ void platforma_czysc_ekran(std::ostream& wy)
     wy.flush();
 }
 
-// Opened without blocking, which a pipe with no writer would; looked at before it is read.
-std::FILE* platforma_otworz(const std::string& sciezka)
+// A path that leads nowhere is nothing there; any other failure to look
+// (no search permission, a symlink loop) leaves a file we may not pass over.
+// Opened without blocking all the same: the file could change in between,
+// and a pipe with no writer would block.
+otwarcie platforma_otworz(const std::string& sciezka, std::FILE*& plik)
 {
+    plik = nullptr;
+    struct stat stan {};
+    if (stat(sciezka.c_str(), &stan) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? otwarcie::brak : otwarcie::blad;
+    if (!S_ISREG(stan.st_mode))
+        return otwarcie::brak;
     const int fd = open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return nullptr;
-    struct stat stan {};
-    std::FILE* plik = nullptr;
-    if (fstat(fd, &stan) == 0 && S_ISREG(stan.st_mode))
-        plik = fdopen(fd, "rb");
-    if (plik == nullptr)
+        return errno == ENOENT ? otwarcie::brak : otwarcie::blad;
+    if (fstat(fd, &stan) != 0 || !S_ISREG(stan.st_mode)) {
         close(fd);
-    return plik;
+        return otwarcie::brak;
+    }
+    plik = fdopen(fd, "rb");
+    if (plik != nullptr)
+        return otwarcie::otwarty;
+    close(fd);
+    return otwarcie::blad;
 }
 
 std::string platforma_katalog_programu()

@@ -118,16 +118,27 @@ void platforma_czysc_ekran(std::ostream& wy)
     std::system("cls");
 }
 
-std::FILE* platforma_otworz(const std::string& sciezka)
+// Opening a folder fails as a file without read permission does (EACCES), so
+// the attributes tell a folder first. Where they cannot be read (wine gives
+// none for a pipe or a device), the file opened tells what it is. A missing
+// file, or a link whose target is gone, holds nothing, as on POSIX.
+otwarcie platforma_otworz(const std::string& sciezka, std::FILE*& plik)
 {
-    std::FILE* plik = nullptr;
-    if (_wfopen_s(&plik, dluga_sciezka(pelna_sciezka(szerokie(sciezka))).c_str(), L"rb") != 0)
-        return nullptr;
-    if (!zwykly_plik(plik)) {
-        std::fclose(plik);
-        return nullptr;
+    plik = nullptr;
+    const std::wstring pelna = dluga_sciezka(pelna_sciezka(szerokie(sciezka)));
+    const DWORD atrybuty = GetFileAttributesW(pelna.c_str());
+    if (atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_DIRECTORY))
+        return otwarcie::brak;
+    const errno_t blad = _wfopen_s(&plik, pelna.c_str(), L"rb");
+    if (blad != 0) {
+        plik = nullptr;
+        return blad == ENOENT ? otwarcie::brak : otwarcie::blad;
     }
-    return plik;
+    if (zwykly_plik(plik))
+        return otwarcie::otwarty;
+    std::fclose(plik);
+    plik = nullptr;
+    return otwarcie::brak;
 }
 
 std::string platforma_katalog_programu()

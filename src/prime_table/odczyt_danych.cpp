@@ -5,30 +5,28 @@
 
 namespace {
 
-// The first regular file that opens: the working folder's table, the one
-// beside the program, and the one an installed copy keeps (in
-// ../share/dzielniki on Linux). The first found is the one read, even if
-// reading it fails.
-std::FILE* otworz_tablice()
+// The first place that holds a regular file: the working folder, the
+// program's own, and the one an installed copy keeps (in ../share/dzielniki
+// on Linux). A file found there that cannot be opened ends the search: the
+// user meant it, and another table would hide that.
+otwarcie otworz_tablice(std::FILE*& plik)
 {
-    if (std::FILE* plik = platforma_otworz(plik_tablicy))
-        return plik;
-    const std::string katalog = platforma_katalog_programu();
-    if (katalog.empty())
-        return nullptr;
-    std::FILE* plik = platforma_otworz(katalog + plik_tablicy);
+    otwarcie wynik = platforma_otworz(plik_tablicy, plik);
+    const std::string katalog = wynik == otwarcie::brak ? platforma_katalog_programu() : "";
+    if (!katalog.empty())
+        wynik = platforma_otworz(katalog + plik_tablicy, plik);
     const std::string zainstalowana = DZIELNIKI_TABLICA_WZGLEDEM_PROGRAMU;
-    if (plik == nullptr && !zainstalowana.empty())
-        plik = platforma_otworz(katalog + zainstalowana + "/" + plik_tablicy);
-    return plik;
+    if (wynik == otwarcie::brak && !katalog.empty() && !zainstalowana.empty())
+        wynik = platforma_otworz(katalog + zainstalowana + "/" + plik_tablicy, plik);
+    return wynik;
 }
 
 }  // namespace
 
 blad_tablicy odczyt_danych()
 {
-    std::FILE* plik = otworz_tablice();
-    if (plik == nullptr)
+    std::FILE* plik = nullptr;
+    if (otworz_tablice(plik) != otwarcie::otwarty)
         return {blad_tablicy::nie_otwarto, 0};
     const blad_tablicy wynik = wczytaj_tablice(plik);
     std::fclose(plik);
