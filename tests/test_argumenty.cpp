@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         przypadek{"sam_koniec_opcji", {"--"}, "", "", 0},
         // Only the first -- ends the options; the next is an argument like any other.
         przypadek{"drugi_koniec_opcji", {"--", "--", "5"}, bez_menu(raport_5),
-                  "dzielniki: --" + nie_liczba_w, 1},
+                  zly("--"), 1},
         przypadek{"nieznana_opcja_wygrywa", {"12", "--help", "-x", "--wersja"}, "", nieznana("-x"),
                   2},
         przypadek{"minus", {"-"}, "", nieznana("-"), 2},
