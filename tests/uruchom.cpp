@@ -198,8 +198,9 @@ bool czyta_wejscie(pid_t pid)
     return wywolanie >> numer >> fd && numer == std::to_string(SYS_read) && fd == "0x0";
 }
 
-// The process waits for input in a read of its standard input: its sleeps so
-// far, else -1. Only an interruptible sleep is that wait: as the read wakes,
+}  // namespace
+
+// Only an interruptible sleep is that wait: as the read wakes,
 // for a byte or a signal, it sleeps uninterruptibly on the terminal's locks
 // before it has taken either. The call is looked at between two looks that
 // see the same sleep, so it is the call of that sleep.
@@ -211,6 +212,10 @@ long czeka_na_wejscie(pid_t pid)
     const bool ta_sama = po.stan == 'S' && po.uspienia == przed.uspienia;
     return w_odczycie && ta_sama ? po.uspienia : -1;
 }
+
+bool zatrzymany(pid_t pid) { return stan(pid).stan == 'T'; }
+
+namespace {
 
 // Waits at most `ms` for the process to end, reading `fd` (if open) meanwhile,
 // so that it never blocks on a full pipe or terminal.
@@ -383,6 +388,14 @@ namespace {
     _exit(127);
 }
 
+[[noreturn]] void powloka_dash()
+{
+    setenv("PS1", zacheta_powloki.c_str(), 1);
+    unsetenv("ENV");
+    execl("/bin/dash", "dash", "-i", static_cast<char*>(nullptr));
+    _exit(127);
+}
+
 }  // namespace
 
 sesja_pty::sesja_pty(const std::string& program, rodzaj_sesji rodzaj)
@@ -404,6 +417,8 @@ sesja_pty::sesja_pty(const std::string& program, rodzaj_sesji rodzaj)
         }
         if (rodzaj == rodzaj_sesji::powloka_bash)
             powloka_bash();
+        if (rodzaj == rodzaj_sesji::powloka_dash)
+            powloka_dash();
         wykonaj(program, "");
     }
     EXPECT_GT(pid_, 0);

@@ -52,6 +52,14 @@ private:
 // Waits at most `ms` for the process to end; -2 if it is still running.
 int czekaj_na_koniec(pid_t pid, int ms, long* pamiec_kb = nullptr);
 
+// The process waits for input in a read of its standard input: how many times
+// it has gone to sleep so far, else -1. A larger count later means it woke and
+// did what woke it before it slept there again.
+long czeka_na_wejscie(pid_t pid);
+
+// The process is stopped (by job control, or SIGSTOP).
+bool zatrzymany(pid_t pid);
+
 // The terminal reads single keys without echo, as at the menu; the terminal's
 // own extensions (IEXTEN) stay on, which tells it from the line editor's mode.
 inline bool tryb_klawisza(const termios& t)
@@ -83,6 +91,8 @@ enum class rodzaj_sesji {
     // An interactive bash with job control, at its prompt `zacheta_powloki`;
     // `program` is ignored: the test types the commands.
     powloka_bash,
+    // The same with dash, which leaves the terminal's modes as a job left them.
+    powloka_dash,
 };
 
 inline const std::string zacheta_powloki = "[powloka]$ ";

@@ -9,7 +9,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <signal.h>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -114,20 +113,15 @@ bool platforma_edytor_start()
     if (isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1)
         return false;
     std::setlocale(LC_CTYPE, "");
-    // The handlers know nothing of libedit's changes: signals wait until line
-    // mode is back. From the background, SIGTTOU still stops us first.
-    sigset_t sygnaly, przed;
-    sigfillset(&sygnaly);
-    sigdelset(&sygnaly, SIGTTOU);
-    sigdelset(&sygnaly, SIGTTIN);
-    sigprocmask(SIG_BLOCK, &sygnaly, &przed);
-    termios zwykly;
-    bool gotowy = tcgetattr(STDIN_FILENO, &zwykly) == 0;
-    if (gotowy) {
-        gotowy = utworz_edytor() && poznaj_tryb_edytora(edytor, zwykly);
+    // libedit reads and sets the terminal as it starts, which only the
+    // foreground may do; the handlers know nothing of its changes, so signals
+    // wait until line mode is back.
+    return tryby_na_pierwszym_planie([] {
+        termios zwykly;
+        if (tcgetattr(STDIN_FILENO, &zwykly) != 0)
+            return false;
+        const bool gotowy = utworz_edytor() && poznaj_tryb_edytora(edytor, zwykly);
         tcsetattr(STDIN_FILENO, TCSANOW, &zwykly);
-    }
-    sigprocmask(SIG_SETMASK, &przed, nullptr);
-    return gotowy;
+        return gotowy;
+    });
 }
-

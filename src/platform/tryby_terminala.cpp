@@ -15,14 +15,20 @@ const char* volatile wiersz_trybu = nullptr;
 volatile std::size_t dlugosc_wiersza = 0;
 volatile std::sig_atomic_t wznowienia = 0;
 
-// Signals wait while the mode and the terminal may disagree.
+// Signals wait while the mode and the terminal may disagree. With
+// `zatrzymanie_z_tla` the terminal still stops us from the background
+// (SIGTTOU), rather than let its modes change under the shell.
 class blokada_sygnalow {
 public:
-    blokada_sygnalow()
+    explicit blokada_sygnalow(bool zatrzymanie_z_tla = false)
     {
-        sigset_t wszystkie;
-        sigfillset(&wszystkie);
-        sigprocmask(SIG_BLOCK, &wszystkie, &przed_);
+        sigset_t sygnaly;
+        sigfillset(&sygnaly);
+        if (zatrzymanie_z_tla) {
+            sigdelset(&sygnaly, SIGTTOU);
+            sigdelset(&sygnaly, SIGTTIN);
+        }
+        sigprocmask(SIG_BLOCK, &sygnaly, &przed_);
     }
     ~blokada_sygnalow() { sigprocmask(SIG_SETMASK, &przed_, nullptr); }
     blokada_sygnalow(const blokada_sygnalow&) = delete;
@@ -42,6 +48,19 @@ private:
 };
 
 bool na_pierwszym_planie() { return tcgetpgrp(STDIN_FILENO) == getpgrp(); }
+
+// Returns once the terminal is ours; meanwhile the job stops as any that
+// touches the terminal from the background (tcdrain there raises SIGTTOU, and
+// does nothing in the foreground). False when that can never be: in an
+// orphaned group (EIO), or with SIGTTOU ignored or blocked (it returns at once).
+bool czekaj_na_pierwszy_plan()
+{
+    while (!na_pierwszym_planie()) {
+        if (tcdrain(STDIN_FILENO) == 0 ? !na_pierwszym_planie() : errno != EINTR)
+            return false;
+    }
+    return true;
+}
 
 // The one place that sets the terminal. From the background tcsetattr would
 // stop us with SIGTTOU, or, with that signal blocked, change the shell's modes.
@@ -138,16 +157,38 @@ void tryby_start()
     instaluj(SIGCONT, wznowienie);
 }
 
+bool tryby_na_pierwszym_planie(bool (*zmiana)())
+{
+    for (;;) {
+        if (!czekaj_na_pierwszy_plan())
+            return false;
+        const blokada_sygnalow blokada(true);
+        if (na_pierwszym_planie())
+            return zmiana();
+    }
+}
+
 void tryb_ustaw(tryb_terminala tryb, termios (*z_zwyklych)(const termios&), const char* wiersz)
 {
-    const blokada_sygnalow blokada;
-    if (biezacy == tryb_zwykly && tcgetattr(STDIN_FILENO, &ustawienia[tryb_zwykly]) != 0)
+    for (;;) {
+        // Line mode is what the terminal has in the foreground; from the
+        // background it would be the shell's.
+        if (biezacy == tryb_zwykly && !czekaj_na_pierwszy_plan())
+            return;
+        const blokada_sygnalow blokada;
+        if (biezacy == tryb_zwykly) {
+            if (!na_pierwszym_planie())
+                continue;
+            if (tcgetattr(STDIN_FILENO, &ustawienia[tryb_zwykly]) != 0)
+                return;
+        }
+        ustawienia[tryb] = z_zwyklych(ustawienia[tryb_zwykly]);
+        wiersz_trybu = wiersz;
+        dlugosc_wiersza = wiersz != nullptr ? std::strlen(wiersz) : 0;
+        biezacy = tryb;
+        zastosuj(tryb);
         return;
-    ustawienia[tryb] = z_zwyklych(ustawienia[tryb_zwykly]);
-    wiersz_trybu = wiersz;
-    dlugosc_wiersza = wiersz != nullptr ? std::strlen(wiersz) : 0;
-    biezacy = tryb;
-    zastosuj(tryb);
+    }
 }
 
 void tryb_zwykly_przywroc()

@@ -16,8 +16,17 @@ enum tryb_terminala : int { tryb_zwykly, tryb_klawisza, tryb_edytora, liczba_try
 // Standard input must be a terminal.
 void tryby_start();
 
+// Runs `zmiana`, which may set the terminal as it likes if it leaves line
+// mode as it found it, once the terminal is ours: a job in the background
+// stops until it is brought to the foreground, and stays killable meanwhile.
+// Signals wait while `zmiana` runs. False when the terminal can never be ours
+// (an orphaned process group), else what `zmiana` returns.
+bool tryby_na_pierwszym_planie(bool (*zmiana)());
+
 // Makes `tryb` the program's mode, with the settings `z_zwyklych` makes from
-// line mode's (read from the terminal now, when leaving line mode).
+// line mode's (read from the terminal now, when leaving line mode: in the
+// foreground, where a job in the background waits stopped; never read where
+// the terminal can never be ours, and then nothing changes).
 // `wiersz`, if not null, is the line on screen that waits in this mode: after
 // the program is continued it is written again (it must outlive the mode).
 void tryb_ustaw(tryb_terminala tryb, termios (*z_zwyklych)(const termios&), const char* wiersz);

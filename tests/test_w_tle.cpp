@@ -1,0 +1,138 @@
+// The program started as a job in the background (`dzielniki &`) from a shell
+// with job control: it waits, stopped and killable, until it has the
+// terminal, and takes the terminal's modes only once it has it.
+#include "katalog.h"
+#include "pomoc.h"
+#include "uruchom.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+struct zabicie {
+    const char* nazwa;
+    const char* polecenie;  // the job
+    int stan;               // `wait` once it stopped: 128 + the signal that stopped it
+    const char* sygnal;     // for `kill`
+    int status;
+};
+
+void PrintTo(const zabicie& p, std::ostream* os) { *os << p.nazwa; }
+
+class ZabicieWTle : public testing::TestWithParam<zabicie> {};
+
+// `kill %1` of a job stopped because it wants the terminal ends it as it
+// ends `cat &` (bash sends SIGCONT after SIGTERM and SIGHUP). `kill -CONT`
+// only makes bash's `wait` wait for the end rather than the next stop.
+TEST_P(ZabicieWTle, JakCat)
+{
+    sesja_pty s("", rodzaj_sesji::powloka_bash);
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
+    s.pisz(std::string(GetParam().polecenie) + " & wait %1 2> /dev/null; echo \"[stan $?]\"\r");
+    ASSERT_TRUE(s.czekaj_na("[stan " + std::to_string(GetParam().stan) + "]\n" + zacheta_powloki));
+    s.pisz(std::string("kill ") + GetParam().sygnal +
+           " %1; kill -CONT %1 2> /dev/null; wait %1; echo \"[status $?]\"; "
+           "jobs %1 2> /dev/null; echo \"[jobs $?]\"\r");
+    ASSERT_TRUE(s.czekaj_na("[jobs 1]\n" + zacheta_powloki));
+    EXPECT_NE(s.tekst().find("[status " + std::to_string(GetParam().status) + "]\n"),
+              std::string::npos)
+        << s.tekst();
+    terminal_zdrowy(s);
+    s.pisz("exit\r");
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sygnaly, ZabicieWTle,
+    testing::Values(zabicie{"cat_term", "cat", 128 + SIGTTIN, "-TERM", 143},
+                    zabicie{"cat_hup", "cat", 128 + SIGTTIN, "-HUP", 129},
+                    zabicie{"term", "'" PROGRAM "'", 128 + SIGTTOU, "-TERM", 143},
+                    zabicie{"hup", "'" PROGRAM "'", 128 + SIGTTOU, "-HUP", 129}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+// Waits at most `ms` for `warunek`, looking every few milliseconds.
+bool czekaj_az(const std::function<bool()>& warunek, int ms = 5000)
+{
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!warunek()) {
+        if (std::chrono::steady_clock::now() > koniec)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+std::string tresc(const std::string& sciezka)
+{
+    std::ifstream plik(sciezka);
+    std::stringstream s;
+    s << plik.rdbuf();
+    return s.str();
+}
+
+// The job's pid, from the line "[pid N]" that the shell wrote last.
+pid_t pid_zadania(const std::string& tekst)
+{
+    const std::size_t p = tekst.rfind("[pid ");
+    return p == std::string::npos ? -1 : std::stoi(tekst.substr(p + 5));
+}
+
+// The modes the shell has when it brings the job to the foreground are the
+// ones the job leaves: not those it found started in the background, which
+// were the shell's to change meanwhile. dash sets no modes of its own, so what
+// `stty -g` shows after the job is what the job left.
+TEST(WTle, TrybTerminalaZPierwszegoPlanu)
+{
+    const katalog_tymczasowy katalog;
+    sesja_pty s("", rodzaj_sesji::powloka_dash);
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
+    s.pisz("cd '" + katalog.sciezka() + "'\r");
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
+    s.pisz("stty -echo; '" PROGRAM "' & echo \"[pid $!]\"\r");
+    ASSERT_TRUE(s.czekaj_na("]\n" + zacheta_powloki));
+    const pid_t pid = pid_zadania(s.tekst());
+    ASSERT_GT(pid, 0) << s.tekst();
+    ASSERT_TRUE(czekaj_az([&] { return zatrzymany(pid); }));
+    s.pisz("stty echo; stty -g > przed; fg\r");
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    s.pisz("5\r");
+    ASSERT_TRUE(s.czekaj_na_klawisz(raport_5));
+    s.pisz("k");
+    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
+    s.pisz("x");
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
+    s.pisz("stty -g > po; exit\r");
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+    const std::string przed = tresc(katalog / "przed");
+    EXPECT_FALSE(przed.empty());
+    EXPECT_EQ(tresc(katalog / "po"), przed);
+}
+
+// Orphaned in the background (its shell gone, Linux stops it no more), the
+// program can never have the terminal: its read fails at once (EIO), which
+// ends it with the read error, and it neither spins nor touches the shell's
+// modes. Its status is not the shell's to see: sh writes it to a file.
+TEST(WTle, OsieroconyKonczySieBledemOdczytu)
+{
+    const katalog_tymczasowy katalog;
+    sesja_pty s("", rodzaj_sesji::powloka_bash);
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
+    s.pisz("cd '" + katalog.sciezka() + "'\r");
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
+    s.pisz("(sh -c \"'" PROGRAM "' < /dev/tty 2> bledy; echo \\$? > st\" &)\r");
+    ASSERT_TRUE(czekaj_az([&] { return !tresc(katalog / "st").empty(); }));
+    EXPECT_EQ(tresc(katalog / "st"), "1\n");
+    EXPECT_EQ(tresc(katalog / "bledy").rfind("dzielniki: blad odczytu: ", 0), 0u)
+        << tresc(katalog / "bledy");
+    terminal_zdrowy(s);
+    s.pisz("exit\r");
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+}
+
+}  // namespace
