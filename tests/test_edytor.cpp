@@ -242,7 +242,8 @@ TEST(Edytor, CtrlZIFgWPolowieLinii)
     zakoncz(s);
 }
 
-// Alone in its session the program is not stopped by Ctrl-Z: the line stays.
+// Alone in its session the program is not stopped by Ctrl-Z: the line stays,
+// and nothing is written, since nothing on screen changed.
 TEST(Edytor, CtrlZBezPowloki)
 {
     sesja_pty s(PROGRAM);
@@ -252,8 +253,7 @@ TEST(Edytor, CtrlZBezPowloki)
     ASSERT_TRUE(s.pisz_i_czekaj_na_odczyt("\x1a"));
     s.pisz("3\r");
     ASSERT_TRUE(s.czekaj_na_klawisz(menu));
-    // Drawn again from the line's start, as it was.
-    EXPECT_EQ(s.tekst(), zacheta + "12\r" + zacheta + "123\n" + raport_wzorcowy(123));
+    EXPECT_EQ(s.tekst(), zacheta + "123\n" + raport_wzorcowy(123));
     zakoncz(s);
 }
 

@@ -7,11 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace {
 
@@ -55,18 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
                     zabicie{"term", "'" PROGRAM "'", 128 + SIGTTOU, "-TERM", 143},
                     zabicie{"hup", "'" PROGRAM "'", 128 + SIGTTOU, "-HUP", 129}),
     [](const auto& info) { return std::string(info.param.nazwa); });
-
-// Waits at most `ms` for `warunek`, looking every few milliseconds.
-bool czekaj_az(const std::function<bool()>& warunek, int ms = 5000)
-{
-    const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!warunek()) {
-        if (std::chrono::steady_clock::now() > koniec)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 std::string tresc(const std::string& sciezka)
 {

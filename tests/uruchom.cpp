@@ -215,6 +215,17 @@ long czeka_na_wejscie(pid_t pid)
 
 bool zatrzymany(pid_t pid) { return stan(pid).stan == 'T'; }
 
+bool czekaj_az(const std::function<bool()>& warunek, int ms)
+{
+    const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
+    while (!warunek()) {
+        if (zegar::now() > koniec)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 namespace {
 
 // Waits at most `ms` for the process to end, reading `fd` (if open) meanwhile,

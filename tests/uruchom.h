@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <termios.h>
 #include <vector>
@@ -59,6 +60,9 @@ long czeka_na_wejscie(pid_t pid);
 
 // The process is stopped (by job control, or SIGSTOP).
 bool zatrzymany(pid_t pid);
+
+// Waits at most `ms` for `warunek`, looking at it every millisecond.
+bool czekaj_az(const std::function<bool()>& warunek, int ms = 5000);
 
 // The terminal reads single keys without echo, as at the menu; the terminal's
 // own extensions (IEXTEN) stay on, which tells it from the line editor's mode.

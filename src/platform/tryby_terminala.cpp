@@ -78,12 +78,12 @@ void do_zwyklego()
         zastosuj(tryb_zwykly);
 }
 
-// Running on after a stop, or after one that did not happen: the present
-// mode once more. True when it was applied.
-bool ponow()
+// The present mode once more. True when it was applied.
+bool ponow() { return biezacy != tryb_zwykly && zastosuj(biezacy); }
+
+void policz(volatile std::sig_atomic_t& licznik)
 {
-    wznowienia = wznowienia == SIG_ATOMIC_MAX ? 0 : wznowienia + 1;
-    return biezacy != tryb_zwykly && zastosuj(biezacy);
+    licznik = licznik == SIG_ATOMIC_MAX ? 0 : licznik + 1;
 }
 
 void pisz(const char* tekst, std::size_t n)
@@ -120,6 +120,8 @@ void zatrzymanie(int sygnal)
     sigprocmask(SIG_UNBLOCK, &zestaw, nullptr);
     std::raise(sygnal);  // returns after SIGCONT, or at once in an orphaned group
     instaluj(sygnal, zatrzymanie);
+    // A stop that did not happen changed nothing on screen; one that did is
+    // followed by SIGCONT, whose handler runs next.
     ponow();
 }
 
@@ -128,6 +130,7 @@ void zatrzymanie(int sygnal)
 void wznowienie(int)
 {
     const zachowane_errno errno_przed;
+    policz(wznowienia);
     if (ponow() && wiersz_trybu != nullptr) {
         pisz("\r", 1);
         pisz(wiersz_trybu, dlugosc_wiersza);

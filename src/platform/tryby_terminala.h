@@ -37,9 +37,9 @@ void tryb_zwykly_przywroc();
 // Line mode's settings, as last read from the terminal.
 const termios& tryb_zwykly_ustawienia();
 
-// Grows by one each time the program runs on after a stop, or after a stop
-// that did not happen (an orphaned process group ignores Ctrl-Z). By then the
-// handler has applied the present mode again; a mode that draws its own screen
-// (a line editor) compares this with the value it saw and redraws.
-// Safe to read anywhere, in a handler too.
+// Grows by one each time the program runs on after a stop (SIGCONT), not
+// after a Ctrl-Z that stopped nothing (an orphaned process group ignores it).
+// By then the handler has applied the present mode again; a mode that draws
+// its own screen (a line editor) compares this with the value it saw and
+// redraws. Safe to read anywhere, in a handler too.
 std::sig_atomic_t tryby_wznowienia();
