@@ -13,6 +13,7 @@
 #include <functional>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -477,13 +478,18 @@ bool sesja_pty::czekaj_na_tryb(bool (*warunek)(const termios&), int ms)
 
 bool sesja_pty::pisz_i_czekaj_na_odczyt(const std::string& bajty, int ms)
 {
+    return zrob_i_czekaj_na_odczyt([&] { pisz(bajty); }, ms);
+}
+
+bool sesja_pty::zrob_i_czekaj_na_odczyt(const std::function<void()>& akcja, int ms)
+{
     // Asleep in the read first: a sleep still to come from what came before
-    // must not count as one after the bytes.
+    // must not count as one after the action.
     long przed = -1;
     const auto czeka = [&] { return (przed = czeka_na_wejscie(pid_)) >= 0; };
     const auto czyta = [&] { return czeka_na_wejscie(pid_) > przed; };
     if (czytaj_az(master_, odczytane_, czeka, ms, 1) &&
-        (pisz(bajty), czytaj_az(master_, odczytane_, czyta, ms, 1)))
+        (akcja(), czytaj_az(master_, odczytane_, czyta, ms, 1)))
         return true;
     ADD_FAILURE() << "waited in vain for the program to read its input again after:\n" << tekst();
     return false;
@@ -501,6 +507,14 @@ termios sesja_pty::tryb() const
 void sesja_pty::ustaw_tryb(const termios& t)
 {
     EXPECT_EQ(tcsetattr(master_, TCSANOW, &t), 0);
+}
+
+void sesja_pty::zmien_rozmiar(int kolumny, int wiersze)
+{
+    winsize rozmiar{};
+    rozmiar.ws_col = static_cast<unsigned short>(kolumny);
+    rozmiar.ws_row = static_cast<unsigned short>(wiersze);
+    EXPECT_EQ(ioctl(master_, TIOCSWINSZ, &rozmiar), 0);
 }
 
 void sesja_pty::zamknij() { zamknij_fd(master_); }

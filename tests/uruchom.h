@@ -120,10 +120,14 @@ public:
     // Types `bajty` and waits until the program, woken by them, sleeps again
     // in a read of its standard input: what they made it do is done.
     bool pisz_i_czekaj_na_odczyt(const std::string& bajty, int ms = 5000);
+    // The same for what `akcja` does to the program (a signal it sends).
+    bool zrob_i_czekaj_na_odczyt(const std::function<void()>& akcja, int ms = 5000);
     // Everything read, with the terminal's CR LF folded to LF.
     std::string tekst() const;
     termios tryb() const;
     void ustaw_tryb(const termios& t);
+    // Gives the terminal a new size; the program's process group gets SIGWINCH.
+    void zmien_rozmiar(int kolumny, int wiersze);
     void zamknij();
     int czekaj_na_koniec(int ms = 5000);
     pid_t pid() const { return pid_; }

@@ -1,6 +1,6 @@
 // What the line editor's setup (edytor_linii.cpp), its keys
-// (edytor_klawisze.cpp) and its reading (edytor_odczyt.cpp) share; only these
-// files know libedit.
+// (edytor_klawisze.cpp), its reading (edytor_odczyt.cpp) and its screen
+// (edytor_ekran.cpp) share; only these files know libedit.
 #pragma once
 
 #include <histedit.h>
@@ -22,3 +22,12 @@ char* zacheta(EditLine* el);
 
 // One character of the keyboard, in the locale's encoding (EL_GETCFN).
 int znak(EditLine* el, wchar_t* wynik);
+
+// Before a line is read: the screen is as libedit drew it, at the window's
+// present size.
+void ekran_znany(EditLine* el);
+
+// Between two reads of a key: after a stop, the editor's mode again and the
+// line drawn from the cursor's row; after a resize, drawn again where it
+// stands. Nothing in the background.
+void po_sygnale(EditLine* el);

@@ -1,5 +1,5 @@
 // Reading one line in the line editor: the keyboard's bytes as characters,
-// the screen drawn again after a stop, the history of this run.
+// the history of this run.
 #include "platforma.h"
 
 #include "edytor_linii.h"
@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -17,24 +16,6 @@
 namespace {
 
 const char* zacheta_teraz = "";
-
-// The program ran on after a stop (or one that did not happen) since the
-// screen was last drawn: the shell has had the terminal and the screen.
-std::sig_atomic_t widziane_wznowienia = 0;
-
-// Back in the foreground, the editor's mode again and the line redrawn.
-void po_sygnale(EditLine* el)
-{
-    const std::sig_atomic_t wznowienia = tryby_wznowienia();
-    if (wznowienia == widziane_wznowienia || tcgetpgrp(STDIN_FILENO) != getpgrp())
-        return;
-    widziane_wznowienia = wznowienia;
-    tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
-    // libedit draws from the line's start; after a stop that did not happen
-    // the cursor is still where typing left it.
-    std::fputc('\r', stdout);
-    el_set(el, EL_REFRESH);
-}
 
 // Bytes read past a sequence that did not decode; they are read again first.
 std::string odlozone;
@@ -91,6 +72,9 @@ int znak(EditLine* el, wchar_t* wynik)
         po_sygnale(el);
         unsigned char b;
         const int r = bajt(b);
+        // A signal that came with the byte: the screen is put right before
+        // libedit draws on it.
+        po_sygnale(el);
         if (r < 0)
             continue;
         if (r == 0)
@@ -111,7 +95,7 @@ odczyt platforma_czytaj_linie(const char* zacheta_linii, std::string& linia)
 {
     zacheta_teraz = zacheta_linii;
     int ile = 0;
-    widziane_wznowienia = tryby_wznowienia();
+    ekran_znany(edytor);
     tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
     const wchar_t* w = el_wgets(edytor, &ile);
     tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);

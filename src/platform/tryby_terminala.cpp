@@ -14,6 +14,7 @@ volatile std::sig_atomic_t biezacy = tryb_zwykly;
 const char* volatile wiersz_trybu = nullptr;
 volatile std::size_t dlugosc_wiersza = 0;
 volatile std::sig_atomic_t wznowienia = 0;
+volatile std::sig_atomic_t zmiany_rozmiaru = 0;
 
 // Signals wait while the mode and the terminal may disagree. With
 // `zatrzymanie_z_tla` the terminal still stops us from the background
@@ -137,7 +138,11 @@ void wznowienie(int)
     }
 }
 
+// The window's new size is the line editor's to draw in; it reads this count.
+void zmiana_rozmiaru(int) { policz(zmiany_rozmiaru); }
+
 // Every other signal waits while a handler runs, so none sees a half-done one.
+// Without SA_RESTART, a read of the keyboard returns with EINTR.
 void instaluj(int sygnal, void (*obsluga)(int))
 {
     struct sigaction stara {};
@@ -158,6 +163,7 @@ void tryby_start()
         instaluj(sygnal, koniec_przez_sygnal);
     instaluj(SIGTSTP, zatrzymanie);
     instaluj(SIGCONT, wznowienie);
+    instaluj(SIGWINCH, zmiana_rozmiaru);
 }
 
 bool tryby_na_pierwszym_planie(bool (*zmiana)())
@@ -205,3 +211,5 @@ void tryb_zwykly_przywroc()
 const termios& tryb_zwykly_ustawienia() { return ustawienia[tryb_zwykly]; }
 
 std::sig_atomic_t tryby_wznowienia() { return wznowienia; }
+
+std::sig_atomic_t tryby_zmiany_rozmiaru() { return zmiany_rozmiaru; }

@@ -43,3 +43,7 @@ const termios& tryb_zwykly_ustawienia();
 // its own screen (a line editor) compares this with the value it saw and
 // redraws. Safe to read anywhere, in a handler too.
 std::sig_atomic_t tryby_wznowienia();
+
+// Grows by one each time the window changes its size (SIGWINCH), which also
+// interrupts a read of the keyboard. As safe as tryby_wznowienia.
+std::sig_atomic_t tryby_zmiany_rozmiaru();
