@@ -62,6 +62,14 @@ std::string tresc(const std::string& sciezka)
     return s.str();
 }
 
+// At the shell's first prompt: goes to `katalog`, where the test's files are.
+void w_katalogu(sesja_pty& s, const katalog_tymczasowy& katalog)
+{
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
+    s.pisz("cd '" + katalog.sciezka() + "'\r");
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
+}
+
 // The job's pid, from the line "[pid N]" that the shell wrote last.
 pid_t pid_zadania(const std::string& tekst)
 {
@@ -72,15 +80,13 @@ pid_t pid_zadania(const std::string& tekst)
 // The modes the shell has when it brings the job to the foreground are the
 // ones the job leaves: not those it found started in the background, which
 // were the shell's to change meanwhile. dash sets no modes of its own, so what
-// `stty -g` shows after the job is what the job left.
+// `stty -g` shows as it exits is what the job left.
 TEST(WTle, TrybTerminalaZPierwszegoPlanu)
 {
     const katalog_tymczasowy katalog;
     sesja_pty s("", rodzaj_sesji::powloka_dash);
-    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
-    s.pisz("cd '" + katalog.sciezka() + "'\r");
-    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
-    s.pisz("stty -echo; '" PROGRAM "' & echo \"[pid $!]\"\r");
+    w_katalogu(s, katalog);
+    s.pisz("trap 'stty -g > po' EXIT; stty -echo; '" PROGRAM "' & echo \"[pid $!]\"\r");
     ASSERT_TRUE(s.czekaj_na("]\n" + zacheta_powloki));
     const pid_t pid = pid_zadania(s.tekst());
     ASSERT_GT(pid, 0) << s.tekst();
@@ -89,12 +95,7 @@ TEST(WTle, TrybTerminalaZPierwszegoPlanu)
     ASSERT_TRUE(s.czekaj_na(zacheta));
     s.pisz("5\r");
     ASSERT_TRUE(s.czekaj_na_klawisz(raport_5));
-    s.pisz("k");
-    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
-    s.pisz("x");
-    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
-    s.pisz("stty -g > po; exit\r");
-    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+    zakoncz_w_powloce(s);
     const std::string przed = tresc(katalog / "przed");
     EXPECT_FALSE(przed.empty());
     EXPECT_EQ(tresc(katalog / "po"), przed);
@@ -108,9 +109,7 @@ TEST(WTle, OsieroconyKonczySieBledemOdczytu)
 {
     const katalog_tymczasowy katalog;
     sesja_pty s("", rodzaj_sesji::powloka_bash);
-    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
-    s.pisz("cd '" + katalog.sciezka() + "'\r");
-    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
+    w_katalogu(s, katalog);
     s.pisz("(sh -c \"'" PROGRAM "' < /dev/tty 2> bledy; echo \\$? > st\" &)\r");
     ASSERT_TRUE(czekaj_az([&] { return !tresc(katalog / "st").empty(); }));
     EXPECT_EQ(tresc(katalog / "st"), "1\n");
