@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cwchar>
 #include <string>
 #include <unistd.h>
