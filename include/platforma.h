@@ -54,6 +54,11 @@ enum class odczyt { dane, koniec, blad };
 // platforma_tryb_klawisza switches it.
 odczyt platforma_czytaj_linie(const char* zacheta, std::string& linia);
 
+// `zacheta` is on screen while a line is read from the stream in the
+// terminal's own line mode: after a stop it is written again (the terminal
+// drops a half-typed line at Ctrl-Z). Null once the line is read.
+void platforma_zacheta_linii(const char* zacheta);
+
 // Standard input as a stream, for lines read as they come. It is the one
 // reader of standard input: platforma_klawisz takes first what it holds
 // already. A read that fails ends it as its end does.

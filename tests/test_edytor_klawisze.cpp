@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The program with `editrc` as the user's settings, in a UTF-8 locale.
@@ -148,5 +150,28 @@ INSTANTIATE_TEST_SUITE_P(Sposoby, BezEdycji,
                          testing::Values(bez_edycji{"edit_off", "edit off\n", ""},
                                          bez_edycji{"term_emacs", "", "TERM=emacs "}),
                          [](const auto& info) { return std::string(info.param.nazwa); });
+
+// With editing off the terminal drops a half-typed line at Ctrl-Z, as for any
+// program that reads in its line mode; after fg the prompt is written again,
+// so that the user sees where to type.
+TEST(Edytor, CtrlZIFgBezEdycji)
+{
+    const katalog_tymczasowy k;
+    const std::string skrypt = k / "bez_edycji";
+    zapisz_plik(skrypt, "#!/bin/sh\nTERM=emacs exec '" PROGRAM "'\n");
+    ASSERT_EQ(chmod(skrypt.c_str(), 0755), 0);
+    sesja_pty s(skrypt, rodzaj_sesji::jak_zadanie);
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    ASSERT_TRUE(s.czekaj_na_tryb(tryb_zwykly));
+    s.pisz("12");
+    ASSERT_TRUE(s.czekaj_na(zacheta + "12"));
+    s.pisz("\x1a");
+    ASSERT_TRUE(s.czekaj_na("[zatrzymany]\n"));
+    s.pisz("fg\r");
+    ASSERT_TRUE(s.czekaj_na("fg\n\r" + zacheta));
+    ASSERT_TRUE(s.czekaj_na_tryb(tryb_zwykly));
+    wpisz_i_sprawdz(s, "3\r", 3);
+    zakoncz(s);
+}
 
 }  // namespace

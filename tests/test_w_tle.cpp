@@ -116,6 +116,8 @@ TEST(WTle, OsieroconyKonczySieBledemOdczytu)
     EXPECT_EQ(tresc(katalog / "bledy").rfind("dzielniki: blad odczytu: ", 0), 0u)
         << tresc(katalog / "bledy");
     terminal_zdrowy(s);
+    // It ends at the prompt: a failed read is no end of input, so no farewell.
+    EXPECT_EQ(s.tekst().find(pozegnanie), std::string::npos) << s.tekst();
     s.pisz("exit\r");
     EXPECT_EQ(s.czekaj_na_koniec(), 0);
 }

@@ -17,7 +17,12 @@ bool nowa_linia(wejscie& z, const char* zacheta)
         return false;
     if (z.konsola.edytor)
         return platforma_czytaj_linie(zacheta, z.linia) == odczyt::dane;
-    return static_cast<bool>(std::getline(z.we, z.linia));
+    if (z.konsola.klawiatura)
+        platforma_zacheta_linii(zacheta);
+    const bool przeczytana = static_cast<bool>(std::getline(z.we, z.linia));
+    if (z.konsola.klawiatura)
+        platforma_zacheta_linii(nullptr);
+    return przeczytana;
 }
 
 }  // namespace

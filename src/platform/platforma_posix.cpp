@@ -96,6 +96,12 @@ void platforma_tryb_klawisza(bool wlaczony, const char* wiersz)
         tryb_ustaw(tryb_klawisza, klawisze_z, platforma_ekran() ? wiersz : nullptr);
 }
 
+void platforma_zacheta_linii(const char* zacheta)
+{
+    tryb_zwykly_wiersz(platforma_ekran() && zacheta != nullptr && *zacheta != '\0' ? zacheta
+                                                                                 : nullptr);
+}
+
 int platforma_klawisz() { return dekoduj_klawisz(bajt, znak_konca_wejscia()); }
 
 void platforma_czysc_ekran(std::ostream& wy)

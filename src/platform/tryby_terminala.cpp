@@ -132,7 +132,8 @@ void wznowienie(int)
 {
     const zachowane_errno errno_przed;
     policz(wznowienia);
-    if (ponow() && wiersz_trybu != nullptr) {
+    const bool nasz = biezacy == tryb_zwykly ? na_pierwszym_planie() : ponow();
+    if (nasz && wiersz_trybu != nullptr) {
         pisz("\r", 1);
         pisz(wiersz_trybu, dlugosc_wiersza);
     }
@@ -206,6 +207,15 @@ void tryb_zwykly_przywroc()
     do_zwyklego();
     biezacy = tryb_zwykly;
     wiersz_trybu = nullptr;
+}
+
+void tryb_zwykly_wiersz(const char* wiersz)
+{
+    const blokada_sygnalow blokada;
+    if (biezacy != tryb_zwykly)
+        return;
+    wiersz_trybu = wiersz;
+    dlugosc_wiersza = wiersz != nullptr ? std::strlen(wiersz) : 0;
 }
 
 const termios& tryb_zwykly_ustawienia() { return ustawienia[tryb_zwykly]; }

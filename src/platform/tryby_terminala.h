@@ -34,6 +34,11 @@ void tryb_ustaw(tryb_terminala tryb, termios (*z_zwyklych)(const termios&), cons
 // Back to line mode.
 void tryb_zwykly_przywroc();
 
+// `wiersz`, if not null, is the line on screen that waits in line mode: after
+// the program is continued in the foreground it is written again (it must
+// outlive the wait). Null when nothing waits.
+void tryb_zwykly_wiersz(const char* wiersz);
+
 // Line mode's settings, as last read from the terminal.
 const termios& tryb_zwykly_ustawienia();
 
