@@ -142,21 +142,31 @@ TEST(Potok, BladOdczytuTablicy)
 // permissions hold.
 constexpr const char* setpriv = "/usr/bin/setpriv";
 
+// The program as a user for whom permissions hold: under root, as nobody.
+// Empty where that cannot be done.
+std::string jako_uzytkownik(std::vector<std::string>& argumenty)
+{
+    std::string program = badany_program();
+    if (geteuid() != 0)
+        return program;
+    if (std::getenv("DZIELNIKI_WINE") != nullptr || access(setpriv, X_OK) != 0)
+        return "";
+    argumenty = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", program};
+    return setpriv;
+}
+
+const char* const bez_uzytkownika =
+    "root reads any file, and the program cannot run as another user here (wine runs only as "
+    "the owner of its prefix; setpriv comes with util-linux)";
+
 // A table without read permission is not passed over for the one beside the
 // program, which the same user reads where the working folder has none.
 TEST(Potok, TablicaBezPrawaOdczytu)
 {
-    std::string program = badany_program();
     std::vector<std::string> argumenty;
-    if (geteuid() == 0) {
-        if (std::getenv("DZIELNIKI_WINE") != nullptr)
-            GTEST_SKIP() << "root reads any file, and wine runs only as the owner of its prefix";
-        if (access(setpriv, X_OK) != 0)
-            GTEST_SKIP() << "root reads any file, and without " << setpriv
-                         << " (util-linux) the program cannot run as another user";
-        argumenty = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", program};
-        program = setpriv;
-    }
+    const std::string program = jako_uzytkownik(argumenty);
+    if (program.empty())
+        GTEST_SKIP() << bez_uzytkownika;
     const katalog_tymczasowy roboczy;
     ASSERT_EQ(chmod(roboczy.sciezka().c_str(), 0755), 0);
     const wynik_procesu obok = uruchom(program, "12\nk", roboczy.sciezka(), argumenty);
@@ -166,6 +176,32 @@ TEST(Potok, TablicaBezPrawaOdczytu)
     zapisz_plik(tablica, "2, 3, 5");
     ASSERT_EQ(chmod(tablica.c_str(), 0), 0);
     tablica_nie_otwarta(uruchom(program, "12\nk", roboczy.sciezka(), argumenty));
+}
+
+// A working folder the user may not search shows no table: the one beside
+// the program is read.
+TEST(Potok, KatalogBezPrawaPrzeszukania)
+{
+    std::vector<std::string> argumenty;
+    const std::string program = jako_uzytkownik(argumenty);
+    if (program.empty())
+        GTEST_SKIP() << bez_uzytkownika;
+    const katalog_tymczasowy roboczy;
+    ASSERT_EQ(chmod(roboczy.sciezka().c_str(), 0700), 0);
+    const wynik_procesu w = uruchom(program, "12\nk", roboczy.sciezka(), argumenty);
+    EXPECT_EQ(w.wyjscie, zacheta + raport_12 + zakonczenie) << w.bledy;
+    EXPECT_EQ(w.status, 0);
+}
+
+// A symlink loop in place of the table holds no file: passed over.
+TEST(Potok, PetlaDowiazanPomijana)
+{
+    const katalog_tymczasowy roboczy;
+    const std::string tablica = roboczy / "liczby_pierwsze.txt";
+    ASSERT_EQ(symlink("liczby_pierwsze.txt", tablica.c_str()), 0);
+    const wynik_procesu w = uruchom(badany_program(), "12\nk", roboczy.sciezka());
+    EXPECT_EQ(w.wyjscie, zacheta + raport_12 + zakonczenie) << w.bledy;
+    EXPECT_EQ(w.status, 0);
 }
 
 // The same for root, and under wine: a kernel attribute that only takes

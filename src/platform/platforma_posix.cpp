@@ -110,17 +110,15 @@ void platforma_czysc_ekran(std::ostream& wy)
     wy.flush();
 }
 
-// A path that leads nowhere is nothing there; any other failure to look
-// (no search permission, a symlink loop) leaves a file we may not pass over.
-// Opened without blocking all the same: the file could change in between,
-// and a pipe with no writer would block.
+// Where no regular file can be seen (nothing there, a folder we may not
+// search, a symlink loop) there is nothing to open. Opened without blocking
+// all the same: the file could change in between, and a pipe with no writer
+// would block.
 otwarcie platforma_otworz(const std::string& sciezka, std::FILE*& plik)
 {
     plik = nullptr;
     struct stat stan {};
-    if (stat(sciezka.c_str(), &stan) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? otwarcie::brak : otwarcie::blad;
-    if (!S_ISREG(stan.st_mode))
+    if (stat(sciezka.c_str(), &stan) != 0 || !S_ISREG(stan.st_mode))
         return otwarcie::brak;
     const int fd = open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
