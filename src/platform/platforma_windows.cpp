@@ -123,8 +123,9 @@ void platforma_czysc_ekran(std::ostream& wy)
 
 // Opening a folder fails as a file without read permission does (EACCES), so
 // the attributes tell a folder first. Where they cannot be read (wine gives
-// none for a pipe or a device), the file opened tells what it is. A missing
-// file, or a link whose target is gone, holds nothing, as on POSIX.
+// none for a pipe, a device or a symlink loop), the file opened tells what it
+// is; if none opens, no file was seen there, as on POSIX. A missing file, or
+// a link whose target is gone, holds nothing.
 otwarcie platforma_otworz(const std::string& sciezka, std::FILE*& plik)
 {
     plik = nullptr;
@@ -135,7 +136,8 @@ otwarcie platforma_otworz(const std::string& sciezka, std::FILE*& plik)
     const errno_t blad = _wfopen_s(&plik, pelna.c_str(), L"rb");
     if (blad != 0) {
         plik = nullptr;
-        return blad == ENOENT ? otwarcie::brak : otwarcie::blad;
+        return blad == ENOENT || atrybuty == INVALID_FILE_ATTRIBUTES ? otwarcie::brak
+                                                                     : otwarcie::blad;
     }
     if (zwykly_plik(plik))
         return otwarcie::otwarty;
