@@ -5,6 +5,20 @@
 
 namespace {
 
+// The next line of the stream, read in the terminal's own line mode where
+// there is one. The prompt is known as the line on screen before it shows,
+// so that a stop the user makes once it is seen finds it.
+bool linia_strumienia(wejscie& z, const char* zacheta)
+{
+    if (z.konsola.klawiatura)
+        platforma_zacheta_linii(zacheta);
+    z.wy << zacheta;
+    const bool przeczytana = wyjscie_zapisane(z.wy) && std::getline(z.we, z.linia);
+    if (z.konsola.klawiatura)
+        platforma_zacheta_linii(nullptr);
+    return przeczytana;
+}
+
 // The next line into `z.linia`, with `zacheta` shown before it; false at the
 // end of input, and when the output fails: nobody would see the report.
 bool nowa_linia(wejscie& z, const char* zacheta)
@@ -12,17 +26,9 @@ bool nowa_linia(wejscie& z, const char* zacheta)
     z.linia.clear();
     z.poz = 0;
     if (!z.konsola.edytor)
-        z.wy << zacheta;  // the line editor shows it itself
-    if (!wyjscie_zapisane(z.wy))
-        return false;
-    if (z.konsola.edytor)
-        return platforma_czytaj_linie(zacheta, z.linia) == odczyt::dane;
-    if (z.konsola.klawiatura)
-        platforma_zacheta_linii(zacheta);
-    const bool przeczytana = static_cast<bool>(std::getline(z.we, z.linia));
-    if (z.konsola.klawiatura)
-        platforma_zacheta_linii(nullptr);
-    return przeczytana;
+        return linia_strumienia(z, zacheta);
+    // The line editor shows the prompt itself.
+    return wyjscie_zapisane(z.wy) && platforma_czytaj_linie(zacheta, z.linia) == odczyt::dane;
 }
 
 }  // namespace
