@@ -101,6 +101,30 @@ TEST(WTle, TrybTerminalaZPierwszegoPlanu)
     EXPECT_EQ(tresc(katalog / "po"), przed);
 }
 
+// A stty run while the program is stopped at its prompt is the line mode it
+// leaves at the end: after a stop it reads line mode again.
+TEST(WTle, SttyWCzasieZatrzymaniaZostaje)
+{
+    const katalog_tymczasowy katalog;
+    sesja_pty s("", rodzaj_sesji::powloka_dash);
+    w_katalogu(s, katalog);
+    s.pisz("trap 'stty -g > po' EXIT; '" PROGRAM "'\r");
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    ASSERT_TRUE(s.czekaj_na_tryb(tryb_edytora));
+    s.pisz("1");
+    ASSERT_TRUE(s.czekaj_na(zacheta + "1"));
+    s.pisz("\x1a");
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
+    s.pisz("stty -echo; stty -g > przed; fg\r");
+    ASSERT_TRUE(s.czekaj_na(zacheta + "1"));
+    s.pisz("2\r");
+    ASSERT_TRUE(s.czekaj_na_klawisz(raport_12));
+    zakoncz_w_powloce(s);
+    const std::string przed = tresc(katalog / "przed");
+    EXPECT_FALSE(przed.empty());
+    EXPECT_EQ(tresc(katalog / "po"), przed);
+}
+
 // Orphaned in the background (its shell gone, Linux stops it no more), the
 // program can never have the terminal: its read fails at once (EIO), which
 // ends it with the read error, and it neither spins nor touches the shell's

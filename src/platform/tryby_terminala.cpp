@@ -15,6 +15,11 @@ const char* volatile wiersz_trybu = nullptr;
 volatile std::size_t dlugosc_wiersza = 0;
 volatile std::sig_atomic_t wznowienia = 0;
 volatile std::sig_atomic_t zmiany_rozmiaru = 0;
+// How the present mode is made from line mode, and whether line mode must be
+// read again before the mode is applied: the shell had the terminal during a
+// stop, and a stty run meanwhile is the user's new line mode.
+termios (*volatile z_zwyklych_biezacego)(const termios&) = nullptr;
+volatile std::sig_atomic_t zwykly_do_odczytu = 0;
 
 // Signals wait while the mode and the terminal may disagree. With
 // `zatrzymanie_z_tla` the terminal still stops us from the background
@@ -79,8 +84,18 @@ void do_zwyklego()
         zastosuj(tryb_zwykly);
 }
 
-// The present mode once more. True when it was applied.
-bool ponow() { return biezacy != tryb_zwykly && zastosuj(biezacy); }
+// The present mode once more, made anew from line mode after a stop. True
+// when it was applied.
+bool ponow()
+{
+    if (biezacy == tryb_zwykly || !na_pierwszym_planie())
+        return false;
+    if (zwykly_do_odczytu != 0 && z_zwyklych_biezacego != nullptr &&
+        tcgetattr(STDIN_FILENO, &ustawienia[tryb_zwykly]) == 0)
+        ustawienia[biezacy] = z_zwyklych_biezacego(ustawienia[tryb_zwykly]);
+    zwykly_do_odczytu = 0;
+    return zastosuj(biezacy);
+}
 
 void policz(volatile std::sig_atomic_t& licznik)
 {
@@ -121,6 +136,10 @@ void zatrzymanie(int sygnal)
     sigprocmask(SIG_UNBLOCK, &zestaw, nullptr);
     std::raise(sygnal);  // returns after SIGCONT, or at once in an orphaned group
     instaluj(sygnal, zatrzymanie);
+    // Stopped indeed: SIGCONT waits for this handler to end.
+    sigset_t czekajace;
+    if (sigpending(&czekajace) == 0 && sigismember(&czekajace, SIGCONT) == 1)
+        zwykly_do_odczytu = 1;
     // A stop that did not happen changed nothing on screen; one that did is
     // followed by SIGCONT, whose handler runs next.
     ponow();
@@ -193,6 +212,7 @@ void tryb_ustaw(tryb_terminala tryb, termios (*z_zwyklych)(const termios&), cons
                 return;
         }
         ustawienia[tryb] = z_zwyklych(ustawienia[tryb_zwykly]);
+        z_zwyklych_biezacego = z_zwyklych;
         wiersz_trybu = wiersz;
         dlugosc_wiersza = wiersz != nullptr ? std::strlen(wiersz) : 0;
         biezacy = tryb;
