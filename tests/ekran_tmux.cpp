@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -18,10 +19,12 @@ ekran_tmux::ekran_tmux(const std::string& polecenie, int szerokosc, int wysokosc
 
 ekran_tmux::~ekran_tmux() { tmux({"kill-server"}); }
 
-// tmux's output; the server is ours alone, on a socket in our folder.
-std::string ekran_tmux::tmux(std::vector<std::string> argumenty)
+namespace {
+
+// tmux's output, with `argumenty` after its name; empty if it cannot run.
+std::string z_tmux(std::vector<std::string> argumenty)
 {
-    argumenty.insert(argumenty.begin(), {"tmux", "-S", gniazdo_, "-f", "/dev/null"});
+    argumenty.insert(argumenty.begin(), "tmux");
     int potok[2];
     if (pipe(potok) != 0)
         return "";
@@ -48,6 +51,33 @@ std::string ekran_tmux::tmux(std::vector<std::string> argumenty)
     int status = 0;
     waitpid(pid, &status, 0);
     return wynik;
+}
+
+}  // namespace
+
+// The server is ours alone, on a socket in our folder.
+std::string ekran_tmux::tmux(std::vector<std::string> argumenty)
+{
+    argumenty.insert(argumenty.begin(), {"-S", gniazdo_, "-f", "/dev/null"});
+    return z_tmux(argumenty);
+}
+
+void pomin_bez_tmux()
+{
+    static const std::string wersja = [] {
+        std::string tekst = z_tmux({"-V"});
+        return tekst.substr(0, tekst.find('\n'));
+    }();
+    if (wersja.empty())
+        GTEST_SKIP() << "tmux is not installed: the screen tests need it";
+    // "tmux 3.3a"; a build from its sources may name no number ("tmux master").
+    int glowna = 0, poboczna = 0;
+    const std::size_t cyfra = wersja.find_first_of("0123456789");
+    if (cyfra != std::string::npos &&
+        std::sscanf(wersja.c_str() + cyfra, "%d.%d", &glowna, &poboczna) == 2 &&
+        glowna * 100 + poboczna < 209)
+        GTEST_SKIP() << "the screen tests need tmux 2.9 or later to resize a window, not "
+                     << wersja;
 }
 
 void ekran_tmux::pisz(const std::string& tekst) { tmux({"send-keys", "-t", "t", "-l", tekst}); }

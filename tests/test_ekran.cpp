@@ -27,6 +27,12 @@ std::string z_linia(const std::string& linia, int szerokosc)
     return nad + "\n" + zawiniete(zacheta + linia, szerokosc);
 }
 
+// The tests that need tmux, skipped where it is missing.
+class EkranTmux : public testing::Test {
+protected:
+    void SetUp() override { pomin_bez_tmux(); }
+};
+
 // Types `tekst` and waits until the program has taken it all.
 void wpisz(ekran_tmux& e, const std::string& tekst, const std::vector<std::string>& klawisze = {})
 {
@@ -51,7 +57,7 @@ struct zmiana {
 
 void PrintTo(const zmiana& p, std::ostream* os) { *os << p.nazwa; }
 
-class ZmianaRozmiaru : public testing::TestWithParam<zmiana> {};
+class ZmianaRozmiaru : public EkranTmux, public testing::WithParamInterface<zmiana> {};
 
 // After each resize the prompt and line are drawn once, from the row where
 // the prompt starts, and nothing above it is touched; keys then edit what
@@ -106,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The program is the terminal's own (`tmux new dzielniki`), an orphaned
 // process group that Ctrl-Z does not stop: nothing on screen changes, so
 // nothing is drawn, however far the line wraps.
-TEST(Ekran, CtrlZBezZatrzymaniaNicNieRysuje)
+TEST_F(EkranTmux, CtrlZBezZatrzymaniaNicNieRysuje)
 {
     ekran_tmux e(polecenie, 40, 20);
     ASSERT_TRUE(e.czekaj_na_ekran(z_linia("", 40)));
@@ -120,7 +126,7 @@ TEST(Ekran, CtrlZBezZatrzymaniaNicNieRysuje)
 // Stopped and continued (SIGSTOP, which nothing can catch), the program draws
 // the prompt and line once, from the first column of the cursor's row, where
 // a shell would have left the cursor: the line's first row stays above.
-TEST(Ekran, PoWznowieniuRysujeRazOdKursora)
+TEST_F(EkranTmux, PoWznowieniuRysujeRazOdKursora)
 {
     // Not the window's own process, which tmux itself would continue.
     ekran_tmux e(polecenie.substr(0, polecenie.rfind("exec ")) + "'" PROGRAM "'; exit", 40, 20);
