@@ -146,11 +146,26 @@ bool ekran_tmux::czekaj_na_ekran(const std::string& oczekiwany, int ms)
 
 std::string zawiniete(const std::string& tekst, int szerokosc)
 {
+    std::vector<std::string> wiersze(1);
+    int kolumna = 0;
+    for (std::size_t i = 0; i < tekst.size();) {
+        const unsigned char b = static_cast<unsigned char>(tekst[i]);
+        const std::size_t bajty = b < 0xc0 ? 1 : b < 0xe0 ? 2 : b < 0xf0 ? 3 : 4;
+        // The CJK ideographs (U+4E00 to U+9FFF, led by E4 to E9) take two
+        // cells; one that does not fit in the row's rest goes to the next.
+        const int komorki = b >= 0xe4 && b <= 0xe9 ? 2 : 1;
+        if (kolumna + komorki > szerokosc) {
+            wiersze.emplace_back();
+            kolumna = 0;
+        }
+        wiersze.back() += tekst.substr(i, bajty);
+        kolumna += komorki;
+        i += bajty;
+    }
     std::string wynik;
-    for (std::size_t i = 0; i < tekst.size(); i += static_cast<std::size_t>(szerokosc)) {
-        std::string wiersz = tekst.substr(i, static_cast<std::size_t>(szerokosc));
-        wiersz.erase(wiersz.find_last_not_of(' ') + 1);
-        wynik += (i > 0 ? "\n" : "") + wiersz;
+    for (std::size_t w = 0; w < wiersze.size(); ++w) {
+        wiersze[w].erase(wiersze[w].find_last_not_of(' ') + 1);
+        wynik += (w > 0 ? "\n" : "") + wiersze[w];
     }
     return wynik;
 }

@@ -50,6 +50,6 @@ private:
 // old to resize a window (before 2.9).
 void pomin_bez_tmux();
 
-// `tekst` in rows of `szerokosc`, as a terminal wraps a line that long, and
-// as the screen is read: without blanks at the ends of the rows.
+// `tekst` (UTF-8) in rows of `szerokosc` cells, as a terminal wraps a line
+// that long, and as the screen is read: without blanks at the ends of the rows.
 std::string zawiniete(const std::string& tekst, int szerokosc);

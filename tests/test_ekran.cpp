@@ -53,6 +53,7 @@ struct zmiana {
     std::string dopisane;               // then typed
     std::string linia;                  // the line as the screen shows it
     int kursor;                         // the cursor's cell in it
+    bool utf8 = false;                  // the program runs in a UTF-8 locale
 };
 
 void PrintTo(const zmiana& p, std::ostream* os) { *os << p.nazwa; }
@@ -65,7 +66,7 @@ class ZmianaRozmiaru : public EkranTmux, public testing::WithParamInterface<zmia
 TEST_P(ZmianaRozmiaru, LiniaRazTamGdzieStoi)
 {
     const zmiana& z = GetParam();
-    ekran_tmux e(polecenie, z.szerokosc, 20);
+    ekran_tmux e(z.utf8 ? "export LC_ALL=C.UTF-8; " + polecenie : polecenie, z.szerokosc, 20);
     ASSERT_TRUE(e.czekaj_na_ekran(z_linia("", z.szerokosc)));
     wpisz(e, z.wpisane, z.klawisze);
     for (int szerokosc : z.szerokosci)
@@ -78,6 +79,14 @@ TEST_P(ZmianaRozmiaru, LiniaRazTamGdzieStoi)
 }
 
 const std::vector<std::string> backspace(24, "BSpace");
+
+std::string szerokie(int ile)
+{
+    std::string tekst;
+    for (int i = 0; i < ile; ++i)
+        tekst += "\u4e2d";
+    return tekst;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Ekran, ZmianaRozmiaru,
@@ -106,7 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
         // them 60 wide, 3 at 20, where the cursor moves up a row and the
         // line's last row is left empty.
         zmiana{"tabulator", 60, cyfry.substr(0, 19) + "\x16\t12", {}, {20}, {}, "3",
-               cyfry.substr(0, 19) + "   123", 25}),
+               cyfry.substr(0, 19) + "   123", 25},
+        // Two cells each: the line fills the first row 60 wide and wraps;
+        // 25 wide, the cell left at each row's end stays empty.
+        zmiana{"szerokie_znaki", 60, szerokie(24), {}, {25}, {}, "5", szerokie(24) + "5",
+               5 * 2 + 1 + 12 * 2 + 1 + 7 * 2 + 1, true}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 // The program is the terminal's own (`tmux new dzielniki`), an orphaned
