@@ -157,6 +157,18 @@ TEST_F(EkranTmux, PoWznowieniuRysujeRazOdKursora)
                                   zawiniete(zacheta + cyfry + "5", 40)));
 }
 
+// A resize is drawn as it comes, with no key pressed after it. Once the
+// Tab's blanks are drawn again the line differs from tmux's own rewrap.
+TEST_F(EkranTmux, ZmianaRozmiaruBezKlawisza)
+{
+    ekran_tmux e(polecenie, 60, 20);
+    ASSERT_TRUE(e.czekaj_na_ekran(z_linia("", 60)));
+    wpisz(e, cyfry.substr(0, 19) + "\x16\t12");
+    e.zmien_szerokosc(20);
+    EXPECT_TRUE(e.czekaj_na_ekran(z_linia(cyfry.substr(0, 19) + "   12", 20)));
+    EXPECT_EQ(e.kursor(), std::make_pair(wiersze_nad + 1, 18));
+}
+
 // At the menu and the farewell a resize changes nothing: nothing is written,
 // and the key read that it interrupts goes on to take the next key.
 TEST(Ekran, ZmianaRozmiaruPrzyMenuIPozegnaniu)
