@@ -132,7 +132,7 @@ TEST(WTle, OsieroconyPoZatrzymaniuKonczySieBledemOdczytu)
     const katalog_tymczasowy katalog;
     sesja_pty s("", rodzaj_sesji::powloka_bash);
     w_katalogu(s, katalog);
-    s.pisz("bash --norc --noprofile -i\r");
+    s.pisz("bash --norc --noprofile -i; echo \"[wewnetrzna $?]\"\r");
     ASSERT_TRUE(s.czekaj_na("\n" + zacheta_powloki));
     s.pisz("trap '' HUP; sh -c \"'" PROGRAM "' 2> bledy; echo \\$? > st\"\r");
     ASSERT_TRUE(s.czekaj_na(zacheta));
@@ -140,6 +140,8 @@ TEST(WTle, OsieroconyPoZatrzymaniuKonczySieBledemOdczytu)
     s.pisz("\x1a");
     ASSERT_TRUE(s.czekaj_na("\n" + zacheta_powloki));
     s.pisz("kill -9 $$\r");
+    ASSERT_TRUE(s.czekaj_na("[wewnetrzna " + std::to_string(128 + SIGKILL) + "]\n" +
+                            zacheta_powloki));
     ASSERT_TRUE(czekaj_az([&] { return !tresc(katalog / "st").empty(); }));
     EXPECT_EQ(tresc(katalog / "st"), "1\n");
     EXPECT_EQ(tresc(katalog / "bledy").rfind("dzielniki: blad odczytu: ", 0), 0u)
