@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -18,10 +19,12 @@ ekran_tmux::ekran_tmux(const std::string& polecenie, int szerokosc, int wysokosc
 
 ekran_tmux::~ekran_tmux() { tmux({"kill-server"}); }
 
-// tmux's output; the server is ours alone, on a socket in our folder.
-std::string ekran_tmux::tmux(std::vector<std::string> argumenty)
+namespace {
+
+// tmux's output, with `argumenty` after its name; empty if it cannot run.
+std::string z_tmux(std::vector<std::string> argumenty)
 {
-    argumenty.insert(argumenty.begin(), {"tmux", "-S", gniazdo_, "-f", "/dev/null"});
+    argumenty.insert(argumenty.begin(), "tmux");
     int potok[2];
     if (pipe(potok) != 0)
         return "";
@@ -48,6 +51,33 @@ std::string ekran_tmux::tmux(std::vector<std::string> argumenty)
     int status = 0;
     waitpid(pid, &status, 0);
     return wynik;
+}
+
+}  // namespace
+
+// The server is ours alone, on a socket in our folder.
+std::string ekran_tmux::tmux(std::vector<std::string> argumenty)
+{
+    argumenty.insert(argumenty.begin(), {"-S", gniazdo_, "-f", "/dev/null"});
+    return z_tmux(argumenty);
+}
+
+void pomin_bez_tmux()
+{
+    static const std::string wersja = [] {
+        std::string tekst = z_tmux({"-V"});
+        return tekst.substr(0, tekst.find('\n'));
+    }();
+    if (wersja.empty())
+        GTEST_SKIP() << "tmux is not installed: the screen tests need it";
+    // "tmux 3.3a"; a build from its sources may name no number ("tmux master").
+    int glowna = 0, poboczna = 0;
+    const std::size_t cyfra = wersja.find_first_of("0123456789");
+    if (cyfra != std::string::npos &&
+        std::sscanf(wersja.c_str() + cyfra, "%d.%d", &glowna, &poboczna) == 2 &&
+        glowna * 100 + poboczna < 209)
+        GTEST_SKIP() << "the screen tests need tmux 2.9 or later to resize a window, not "
+                     << wersja;
 }
 
 void ekran_tmux::pisz(const std::string& tekst) { tmux({"send-keys", "-t", "t", "-l", tekst}); }
@@ -116,11 +146,26 @@ bool ekran_tmux::czekaj_na_ekran(const std::string& oczekiwany, int ms)
 
 std::string zawiniete(const std::string& tekst, int szerokosc)
 {
+    std::vector<std::string> wiersze(1);
+    int kolumna = 0;
+    for (std::size_t i = 0; i < tekst.size();) {
+        const unsigned char b = static_cast<unsigned char>(tekst[i]);
+        const std::size_t bajty = b < 0xc0 ? 1 : b < 0xe0 ? 2 : b < 0xf0 ? 3 : 4;
+        // The CJK ideographs (U+4E00 to U+9FFF, led by E4 to E9) take two
+        // cells; one that does not fit in the row's rest goes to the next.
+        const int komorki = b >= 0xe4 && b <= 0xe9 ? 2 : 1;
+        if (kolumna + komorki > szerokosc) {
+            wiersze.emplace_back();
+            kolumna = 0;
+        }
+        wiersze.back() += tekst.substr(i, bajty);
+        kolumna += komorki;
+        i += bajty;
+    }
     std::string wynik;
-    for (std::size_t i = 0; i < tekst.size(); i += static_cast<std::size_t>(szerokosc)) {
-        std::string wiersz = tekst.substr(i, static_cast<std::size_t>(szerokosc));
-        wiersz.erase(wiersz.find_last_not_of(' ') + 1);
-        wynik += (i > 0 ? "\n" : "") + wiersz;
+    for (std::size_t w = 0; w < wiersze.size(); ++w) {
+        wiersze[w].erase(wiersze[w].find_last_not_of(' ') + 1);
+        wynik += (w > 0 ? "\n" : "") + wiersze[w];
     }
     return wynik;
 }

@@ -46,6 +46,10 @@ private:
     std::string gniazdo_;
 };
 
-// `tekst` in rows of `szerokosc`, as a terminal wraps a line that long, and
-// as the screen is read: without blanks at the ends of the rows.
+// Skips the test (called from its SetUp) where there is no tmux, or one too
+// old to resize a window (before 2.9).
+void pomin_bez_tmux();
+
+// `tekst` (UTF-8) in rows of `szerokosc` cells, as a terminal wraps a line
+// that long, and as the screen is read: without blanks at the ends of the rows.
 std::string zawiniete(const std::string& tekst, int szerokosc);

@@ -27,6 +27,12 @@ std::string z_linia(const std::string& linia, int szerokosc)
     return nad + "\n" + zawiniete(zacheta + linia, szerokosc);
 }
 
+// The tests that need tmux, skipped where it is missing.
+class EkranTmux : public testing::Test {
+protected:
+    void SetUp() override { pomin_bez_tmux(); }
+};
+
 // Types `tekst` and waits until the program has taken it all.
 void wpisz(ekran_tmux& e, const std::string& tekst, const std::vector<std::string>& klawisze = {})
 {
@@ -47,11 +53,12 @@ struct zmiana {
     std::string dopisane;               // then typed
     std::string linia;                  // the line as the screen shows it
     int kursor;                         // the cursor's cell in it
+    bool utf8 = false;                  // the program runs in a UTF-8 locale
 };
 
 void PrintTo(const zmiana& p, std::ostream* os) { *os << p.nazwa; }
 
-class ZmianaRozmiaru : public testing::TestWithParam<zmiana> {};
+class ZmianaRozmiaru : public EkranTmux, public testing::WithParamInterface<zmiana> {};
 
 // After each resize the prompt and line are drawn once, from the row where
 // the prompt starts, and nothing above it is touched; keys then edit what
@@ -59,7 +66,7 @@ class ZmianaRozmiaru : public testing::TestWithParam<zmiana> {};
 TEST_P(ZmianaRozmiaru, LiniaRazTamGdzieStoi)
 {
     const zmiana& z = GetParam();
-    ekran_tmux e(polecenie, z.szerokosc, 20);
+    ekran_tmux e(z.utf8 ? "export LC_ALL=C.UTF-8; " + polecenie : polecenie, z.szerokosc, 20);
     ASSERT_TRUE(e.czekaj_na_ekran(z_linia("", z.szerokosc)));
     wpisz(e, z.wpisane, z.klawisze);
     for (int szerokosc : z.szerokosci)
@@ -72,6 +79,14 @@ TEST_P(ZmianaRozmiaru, LiniaRazTamGdzieStoi)
 }
 
 const std::vector<std::string> backspace(24, "BSpace");
+
+std::string szerokie(int ile)
+{
+    std::string tekst;
+    for (int i = 0; i < ile; ++i)
+        tekst += "\u4e2d";
+    return tekst;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Ekran, ZmianaRozmiaru,
@@ -100,13 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
         // them 60 wide, 3 at 20, where the cursor moves up a row and the
         // line's last row is left empty.
         zmiana{"tabulator", 60, cyfry.substr(0, 19) + "\x16\t12", {}, {20}, {}, "3",
-               cyfry.substr(0, 19) + "   123", 25}),
+               cyfry.substr(0, 19) + "   123", 25},
+        // Two cells each: the line fills the first row 60 wide and wraps;
+        // 25 wide, the cell left at each row's end stays empty.
+        zmiana{"szerokie_znaki", 60, szerokie(24), {}, {25}, {}, "5", szerokie(24) + "5",
+               5 * 2 + 1 + 12 * 2 + 1 + 7 * 2 + 1, true}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 // The program is the terminal's own (`tmux new dzielniki`), an orphaned
 // process group that Ctrl-Z does not stop: nothing on screen changes, so
 // nothing is drawn, however far the line wraps.
-TEST(Ekran, CtrlZBezZatrzymaniaNicNieRysuje)
+TEST_F(EkranTmux, CtrlZBezZatrzymaniaNicNieRysuje)
 {
     ekran_tmux e(polecenie, 40, 20);
     ASSERT_TRUE(e.czekaj_na_ekran(z_linia("", 40)));
@@ -120,7 +139,7 @@ TEST(Ekran, CtrlZBezZatrzymaniaNicNieRysuje)
 // Stopped and continued (SIGSTOP, which nothing can catch), the program draws
 // the prompt and line once, from the first column of the cursor's row, where
 // a shell would have left the cursor: the line's first row stays above.
-TEST(Ekran, PoWznowieniuRysujeRazOdKursora)
+TEST_F(EkranTmux, PoWznowieniuRysujeRazOdKursora)
 {
     // Not the window's own process, which tmux itself would continue.
     ekran_tmux e(polecenie.substr(0, polecenie.rfind("exec ")) + "'" PROGRAM "'; exit", 40, 20);
@@ -136,6 +155,18 @@ TEST(Ekran, PoWznowieniuRysujeRazOdKursora)
     const std::string pierwszy_wiersz = zacheta + cyfry.substr(0, 40 - zacheta.size());
     EXPECT_TRUE(e.czekaj_na_ekran(nad + "\n" + pierwszy_wiersz + "\n" +
                                   zawiniete(zacheta + cyfry + "5", 40)));
+}
+
+// A resize is drawn as it comes, with no key pressed after it. Once the
+// Tab's blanks are drawn again the line differs from tmux's own rewrap.
+TEST_F(EkranTmux, ZmianaRozmiaruBezKlawisza)
+{
+    ekran_tmux e(polecenie, 60, 20);
+    ASSERT_TRUE(e.czekaj_na_ekran(z_linia("", 60)));
+    wpisz(e, cyfry.substr(0, 19) + "\x16\t12");
+    e.zmien_szerokosc(20);
+    EXPECT_TRUE(e.czekaj_na_ekran(z_linia(cyfry.substr(0, 19) + "   12", 20)));
+    EXPECT_EQ(e.kursor(), std::make_pair(wiersze_nad + 1, 18));
 }
 
 // At the menu and the farewell a resize changes nothing: nothing is written,

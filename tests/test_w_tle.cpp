@@ -146,4 +146,33 @@ TEST(WTle, OsieroconyKonczySieBledemOdczytu)
     EXPECT_EQ(s.czekaj_na_koniec(), 0);
 }
 
+// Stopped at the line editor's prompt and then orphaned (its shell killed),
+// the program is continued in the background: the editor's read fails (EIO)
+// and ends it with the read error at once, rather than reading again forever.
+// The inner shell ignores SIGHUP, so the hang-up that comes with the continue
+// passes its jobs by.
+TEST(WTle, OsieroconyPoZatrzymaniuKonczySieBledemOdczytu)
+{
+    const katalog_tymczasowy katalog;
+    sesja_pty s("", rodzaj_sesji::powloka_bash);
+    w_katalogu(s, katalog);
+    s.pisz("bash --norc --noprofile -i; echo \"[wewnetrzna $?]\"\r");
+    ASSERT_TRUE(s.czekaj_na("\n" + zacheta_powloki));
+    s.pisz("trap '' HUP; sh -c \"'" PROGRAM "' 2> bledy; echo \\$? > st\"\r");
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    ASSERT_TRUE(s.czekaj_na_tryb(tryb_edytora));
+    s.pisz("\x1a");
+    ASSERT_TRUE(s.czekaj_na("\n" + zacheta_powloki));
+    s.pisz("kill -9 $$\r");
+    ASSERT_TRUE(s.czekaj_na("[wewnetrzna " + std::to_string(128 + SIGKILL) + "]\n" +
+                            zacheta_powloki));
+    ASSERT_TRUE(czekaj_az([&] { return !tresc(katalog / "st").empty(); }));
+    EXPECT_EQ(tresc(katalog / "st"), "1\n");
+    EXPECT_EQ(tresc(katalog / "bledy").rfind("dzielniki: blad odczytu: ", 0), 0u)
+        << tresc(katalog / "bledy");
+    terminal_zdrowy(s);
+    s.pisz("exit\r");
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+}
+
 }  // namespace
