@@ -113,6 +113,13 @@ void pisz(const char* tekst, std::size_t n)
     }
 }
 
+// The line that waits on screen in the present mode; signals blocked.
+void ustaw_wiersz(const char* wiersz)
+{
+    wiersz_trybu = wiersz;
+    dlugosc_wiersza = wiersz != nullptr ? std::strlen(wiersz) : 0;
+}
+
 void instaluj(int sygnal, void (*obsluga)(int));
 
 // Leaves the terminal as the shell gave it, then lets the signal do what it
@@ -213,8 +220,7 @@ void tryb_ustaw(tryb_terminala tryb, termios (*z_zwyklych)(const termios&), cons
         }
         ustawienia[tryb] = z_zwyklych(ustawienia[tryb_zwykly]);
         z_zwyklych_biezacego = z_zwyklych;
-        wiersz_trybu = wiersz;
-        dlugosc_wiersza = wiersz != nullptr ? std::strlen(wiersz) : 0;
+        ustaw_wiersz(wiersz);
         biezacy = tryb;
         zastosuj(tryb);
         return;
@@ -226,16 +232,14 @@ void tryb_zwykly_przywroc()
     const blokada_sygnalow blokada;
     do_zwyklego();
     biezacy = tryb_zwykly;
-    wiersz_trybu = nullptr;
+    ustaw_wiersz(nullptr);
 }
 
 void tryb_zwykly_wiersz(const char* wiersz)
 {
     const blokada_sygnalow blokada;
-    if (biezacy != tryb_zwykly)
-        return;
-    wiersz_trybu = wiersz;
-    dlugosc_wiersza = wiersz != nullptr ? std::strlen(wiersz) : 0;
+    if (biezacy == tryb_zwykly)
+        ustaw_wiersz(wiersz);
 }
 
 const termios& tryb_zwykly_ustawienia() { return ustawienia[tryb_zwykly]; }
