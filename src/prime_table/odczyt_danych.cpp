@@ -11,14 +11,17 @@ namespace {
 // user meant it, and another table would hide that.
 otwarcie otworz_tablice(std::FILE*& plik)
 {
-    otwarcie wynik = platforma_otworz(plik_tablicy, plik);
-    const std::string katalog = wynik == otwarcie::brak ? platforma_katalog_programu() : "";
-    if (!katalog.empty())
-        wynik = platforma_otworz(katalog + plik_tablicy, plik);
+    const otwarcie w_roboczym = platforma_otworz(plik_tablicy, plik);
+    if (w_roboczym != otwarcie::brak)
+        return w_roboczym;
+    const std::string katalog = platforma_katalog_programu();
+    if (katalog.empty())
+        return w_roboczym;
+    const otwarcie obok = platforma_otworz(katalog + plik_tablicy, plik);
     const std::string zainstalowana = DZIELNIKI_TABLICA_WZGLEDEM_PROGRAMU;
-    if (wynik == otwarcie::brak && !katalog.empty() && !zainstalowana.empty())
-        wynik = platforma_otworz(katalog + zainstalowana + "/" + plik_tablicy, plik);
-    return wynik;
+    if (obok != otwarcie::brak || zainstalowana.empty())
+        return obok;
+    return platforma_otworz(katalog + zainstalowana + "/" + plik_tablicy, plik);
 }
 
 }  // namespace
