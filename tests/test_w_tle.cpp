@@ -77,6 +77,15 @@ pid_t pid_zadania(const std::string& tekst)
     return p == std::string::npos ? -1 : std::stoi(tekst.substr(p + 5));
 }
 
+// The modes `stty -g` wrote to `przed` before the job came to the
+// foreground, and those it wrote to `po` as the shell exited, are the same.
+void te_same_tryby(const katalog_tymczasowy& katalog)
+{
+    const std::string przed = tresc(katalog / "przed");
+    EXPECT_FALSE(przed.empty());
+    EXPECT_EQ(tresc(katalog / "po"), przed);
+}
+
 // The modes the shell has when it brings the job to the foreground are the
 // ones the job leaves: not those it found started in the background, which
 // were the shell's to change meanwhile. dash sets no modes of its own, so what
@@ -96,9 +105,7 @@ TEST(WTle, TrybTerminalaZPierwszegoPlanu)
     s.pisz("5\r");
     ASSERT_TRUE(s.czekaj_na_klawisz(raport_5));
     zakoncz_w_powloce(s);
-    const std::string przed = tresc(katalog / "przed");
-    EXPECT_FALSE(przed.empty());
-    EXPECT_EQ(tresc(katalog / "po"), przed);
+    te_same_tryby(katalog);
 }
 
 // A stty run while the program is stopped at its prompt is the line mode it
@@ -120,9 +127,7 @@ TEST(WTle, SttyWCzasieZatrzymaniaZostaje)
     s.pisz("2\r");
     ASSERT_TRUE(s.czekaj_na_klawisz(raport_12));
     zakoncz_w_powloce(s);
-    const std::string przed = tresc(katalog / "przed");
-    EXPECT_FALSE(przed.empty());
-    EXPECT_EQ(tresc(katalog / "po"), przed);
+    te_same_tryby(katalog);
 }
 
 // Orphaned in the background (its shell gone, Linux stops it no more), the
