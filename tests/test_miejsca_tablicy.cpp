@@ -152,12 +152,18 @@ std::string jako_uzytkownik(std::vector<std::string>& argumenty)
     if (std::getenv("DZIELNIKI_WINE") != nullptr || access(setpriv, X_OK) != 0)
         return "";
     argumenty = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", program};
+    // The build may lie in a folder that user cannot reach (mktemp -d).
+    std::vector<std::string> proba = argumenty;
+    proba.push_back("--version");
+    if (uruchom(setpriv, "", "/", proba).status != 0)
+        return "";
     return setpriv;
 }
 
 const char* const bez_uzytkownika =
     "root reads any file, and the program cannot run as another user here (wine runs only as "
-    "the owner of its prefix; setpriv comes with util-linux)";
+    "the owner of its prefix; setpriv comes with util-linux; the build must be reachable by "
+    "user nobody)";
 
 // A table without read permission is not passed over for the one beside the
 // program, which the same user reads where the working folder has none.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/syscall.h>
 #include <fstream>
 #include <sstream>
 
@@ -163,11 +164,22 @@ TEST(WTle, OsieroconyPoZatrzymaniuKonczySieBledemOdczytu)
     w_katalogu(s, katalog);
     s.pisz("bash --norc --noprofile -i; echo \"[wewnetrzna $?]\"\r");
     ASSERT_TRUE(s.czekaj_na("\n" + zacheta_powloki));
+    s.pisz("echo \"[pid $$]\"\r");
+    ASSERT_TRUE(s.czekaj_na("]\n" + zacheta_powloki));
+    const pid_t wewnetrzna = pid_zadania(s.tekst());
+    ASSERT_GT(wewnetrzna, 0) << s.tekst();
     s.pisz("trap '' HUP; sh -c \"'" PROGRAM "' 2> bledy; echo \\$? > st\"\r");
     ASSERT_TRUE(s.czekaj_na(zacheta));
     ASSERT_TRUE(s.czekaj_na_tryb(tryb_edytora));
     s.pisz("\x1a");
     ASSERT_TRUE(s.czekaj_na("\n" + zacheta_powloki));
+    // Typed only once the shell waits for keys again (readline waits in
+    // pselect): keys typed sooner may be flushed.
+    ASSERT_TRUE(czekaj_az([&] {
+        std::ifstream wywolanie("/proc/" + std::to_string(wewnetrzna) + "/syscall");
+        std::string numer;
+        return wywolanie >> numer && numer == std::to_string(SYS_pselect6);
+    }));
     s.pisz("kill -9 $$\r");
     ASSERT_TRUE(s.czekaj_na("[wewnetrzna " + std::to_string(128 + SIGKILL) + "]\n" +
                             zacheta_powloki));
