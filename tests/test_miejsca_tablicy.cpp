@@ -153,10 +153,12 @@ std::string jako_uzytkownik(std::vector<std::string>& argumenty)
         return "";
     argumenty = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", program};
     // The build may lie in a folder that user cannot reach (mktemp -d).
-    std::vector<std::string> proba = argumenty;
-    proba.push_back("--version");
-    if (uruchom(setpriv, "", "/", proba).status != 0)
-        return "";
+    for (std::string k = program; k.size() > 1;) {
+        k = k.substr(0, k.rfind('/'));
+        struct stat stan {};
+        if (stat((k.empty() ? "/" : k).c_str(), &stan) != 0 || (stan.st_mode & S_IXOTH) == 0)
+            return "";
+    }
     return setpriv;
 }
 
