@@ -115,10 +115,9 @@ pid_t ekran_tmux::pid()
     const std::string tekst = tmux({"display", "-p", "-t", "t", "#{pane_pid}"});
     if (tekst.empty())
         return -1;
-    const std::string okno = std::to_string(std::stoi(tekst));
-    std::ifstream potomkowie("/proc/" + okno + "/task/" + okno + "/children");
-    pid_t potomek = -1;
-    return potomkowie >> potomek ? potomek : std::stoi(okno);
+    const pid_t okno = std::stoi(tekst);
+    const pid_t program = potomek(okno);
+    return program > 0 ? program : okno;
 }
 
 bool ekran_tmux::po_akcji(const std::function<void()>& akcja, int ms)

@@ -78,6 +78,17 @@ pid_t pid_zadania(const std::string& tekst)
     return p == std::string::npos ? -1 : std::stoi(tekst.substr(p + 5));
 }
 
+// Whether bash `pid` waits for keys (readline waits in pselect): keys typed
+// sooner may be flushed, and all it printed before is on screen.
+bool czeka_na_klawisze(pid_t pid)
+{
+    return czekaj_az([&] {
+        std::ifstream wywolanie("/proc/" + std::to_string(pid) + "/syscall");
+        std::string numer;
+        return wywolanie >> numer && numer == std::to_string(SYS_pselect6);
+    });
+}
+
 // The modes `stty -g` wrote to `przed` before the job came to the
 // foreground, and those it wrote to `po` as the shell exited, are the same.
 void te_same_tryby(const katalog_tymczasowy& katalog)
@@ -140,8 +151,12 @@ TEST(WTle, OsieroconyKonczySieBledemOdczytu)
     const katalog_tymczasowy katalog;
     sesja_pty s("", rodzaj_sesji::powloka_bash);
     w_katalogu(s, katalog);
-    s.pisz("(sh -c \"'" PROGRAM "' < /dev/tty 2> bledy; echo \\$? > st\" &)\r");
+    // A job of its own (set -m) from the start: a job left in the subshell's
+    // group would be in the foreground until the subshell ends. Stopped
+    // before then, it is continued with SIGHUP as the subshell ends.
+    s.pisz("(set -m; trap '' HUP; sh -c \"'" PROGRAM "' < /dev/tty 2> bledy; echo \\$? > st\" &)\r");
     ASSERT_TRUE(czekaj_az([&] { return !tresc(katalog / "st").empty(); }));
+    ASSERT_TRUE(czeka_na_klawisze(s.pid()));
     EXPECT_EQ(tresc(katalog / "st"), "1\n");
     EXPECT_EQ(tresc(katalog / "bledy").rfind("dzielniki: blad odczytu: ", 0), 0u)
         << tresc(katalog / "bledy");
@@ -173,17 +188,16 @@ TEST(WTle, OsieroconyPoZatrzymaniuKonczySieBledemOdczytu)
     ASSERT_TRUE(s.czekaj_na_tryb(tryb_edytora));
     s.pisz("\x1a");
     ASSERT_TRUE(s.czekaj_na("\n" + zacheta_powloki));
-    // Typed only once the shell waits for keys again (readline waits in
-    // pselect): keys typed sooner may be flushed.
-    ASSERT_TRUE(czekaj_az([&] {
-        std::ifstream wywolanie("/proc/" + std::to_string(wewnetrzna) + "/syscall");
-        std::string numer;
-        return wywolanie >> numer && numer == std::to_string(SYS_pselect6);
-    }));
+    // The shell sees sh stop; until the program stops too, it would still
+    // take a key typed at the shell's prompt.
+    ASSERT_TRUE(czekaj_az([&] { return zatrzymany(potomek(potomek(wewnetrzna))); }));
+    ASSERT_TRUE(czeka_na_klawisze(wewnetrzna));
     s.pisz("kill -9 $$\r");
-    ASSERT_TRUE(s.czekaj_na("[wewnetrzna " + std::to_string(128 + SIGKILL) + "]\n" +
-                            zacheta_powloki));
+    // The program ends its open line as the outer shell writes its own: the
+    // two reach the screen in either order.
+    ASSERT_TRUE(s.czekaj_na_fragment("[wewnetrzna " + std::to_string(128 + SIGKILL) + "]\n"));
     ASSERT_TRUE(czekaj_az([&] { return !tresc(katalog / "st").empty(); }));
+    ASSERT_TRUE(czeka_na_klawisze(s.pid()));
     EXPECT_EQ(tresc(katalog / "st"), "1\n");
     EXPECT_EQ(tresc(katalog / "bledy").rfind("dzielniki: blad odczytu: ", 0), 0u)
         << tresc(katalog / "bledy");

@@ -216,6 +216,14 @@ long czeka_na_wejscie(pid_t pid)
 
 bool zatrzymany(pid_t pid) { return stan(pid).stan == 'T'; }
 
+pid_t potomek(pid_t pid)
+{
+    const std::string numer = std::to_string(pid);
+    std::ifstream potomkowie("/proc/" + numer + "/task/" + numer + "/children");
+    pid_t pierwszy = -1;
+    return potomkowie >> pierwszy ? pierwszy : -1;
+}
+
 bool czekaj_az(const std::function<bool()>& warunek, int ms)
 {
     const auto koniec = zegar::now() + std::chrono::milliseconds(ms);
@@ -460,6 +468,15 @@ bool sesja_pty::czekaj_na(const std::string& znacznik, int ms)
     if (czytaj_az(master_, odczytane_, [&] { return konczy_sie(tekst(), znacznik); }, ms))
         return true;
     ADD_FAILURE() << "no \"" << znacznik << "\" after:\n" << tekst();
+    return false;
+}
+
+bool sesja_pty::czekaj_na_fragment(const std::string& znacznik, int ms)
+{
+    if (czytaj_az(master_, odczytane_, [&] { return tekst().find(znacznik) != std::string::npos; },
+                  ms))
+        return true;
+    ADD_FAILURE() << "no \"" << znacznik << "\" in:\n" << tekst();
     return false;
 }
 

@@ -61,6 +61,9 @@ long czeka_na_wejscie(pid_t pid);
 // The process is stopped (by job control, or SIGSTOP).
 bool zatrzymany(pid_t pid);
 
+// The process's first child, or -1 while it has none.
+pid_t potomek(pid_t pid);
+
 // Waits at most `ms` for `warunek`, looking at it every millisecond.
 bool czekaj_az(const std::function<bool()>& warunek, int ms = 5000);
 
@@ -112,6 +115,9 @@ public:
     void pisz(const std::string& bajty);
     // Reads until everything read so far ends with `znacznik`, or `ms` pass.
     bool czekaj_na(const std::string& znacznik, int ms = 5000);
+    // Reads until what was read holds `znacznik` anywhere: for output that
+    // others may follow with theirs in any order.
+    bool czekaj_na_fragment(const std::string& znacznik, int ms = 5000);
     // As czekaj_na, then waits until the terminal is in key mode too: a
     // person's key press after the menu line comes no sooner.
     bool czekaj_na_klawisz(const std::string& znacznik, int ms = 5000);
