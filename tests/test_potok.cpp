@@ -1,8 +1,12 @@
 #include "katalog.h"
 #include "pomoc.h"
+#include "sito.h"
 #include "uruchom.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -60,9 +64,19 @@ TEST(Potok, WyjscieWidoczneZanimProgramCzeka)
 
 struct zla_tablica {
     const char* nazwa;
-    const char* tresc;  // nullptr: no file at all
+    std::optional<std::string> tresc;  // none: no file at all
     const char* komunikat;
 };
+
+// The whole table, rising, with 4 in place of 3: the report on 9 would list
+// 1 and 9 alone.
+std::string bez_trojki()
+{
+    std::string tresc;
+    for (std::int32_t p : pierwsze_200000())
+        tresc += std::to_string(p == 3 ? 4 : p) + ",";
+    return tresc;
+}
 
 void PrintTo(const zla_tablica& p, std::ostream* os) { *os << p.nazwa; }
 
@@ -72,8 +86,8 @@ class ZlaTablica : public testing::TestWithParam<zla_tablica> {};
 TEST_P(ZlaTablica, KonczyProgramZKomunikatem)
 {
     const katalog_tymczasowy roboczy, programu;
-    if (GetParam().tresc != nullptr)
-        zapisz_plik(roboczy / "liczby_pierwsze.txt", GetParam().tresc);
+    if (GetParam().tresc)
+        zapisz_plik(roboczy / "liczby_pierwsze.txt", *GetParam().tresc);
     const wynik_procesu w = uruchom(kopia_programu(programu), "12\nk\n", roboczy.sciezka());
     EXPECT_EQ(w.wyjscie, "");
     EXPECT_EQ(w.bledy, std::string(GetParam().komunikat) + "\n");
@@ -83,11 +97,13 @@ TEST_P(ZlaTablica, KonczyProgramZKomunikatem)
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, ZlaTablica,
     testing::Values(
-        zla_tablica{"brak", nullptr, "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt"},
+        zla_tablica{"brak", std::nullopt, "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt"},
         zla_tablica{"krotka", "2,3,5,7,",
                     "Blad: plik liczby_pierwsze.txt zawiera tylko 4 liczb z 200000"},
         zla_tablica{"uszkodzona", "2,3,x,7",
-                    "Blad: niepoprawna liczba nr 3 w pliku liczby_pierwsze.txt"}),
+                    "Blad: niepoprawna liczba nr 3 w pliku liczby_pierwsze.txt"},
+        zla_tablica{"bez_trojki", bez_trojki(),
+                    "Blad: niepoprawna liczba nr 2 w pliku liczby_pierwsze.txt"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace

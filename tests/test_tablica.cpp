@@ -130,7 +130,17 @@ INSTANTIATE_TEST_SUITE_P(
         uszkodzenie{"malejaca", z_wpisem(10, "22"),
                     "Blad: niepoprawna liczba nr 10 w pliku liczby_pierwsze.txt"},
         uszkodzenie{"podwojny_separator", "2,,3,5",
-                    "Blad: niepoprawna liczba nr 2 w pliku liczby_pierwsze.txt"}),
+                    "Blad: niepoprawna liczba nr 2 w pliku liczby_pierwsze.txt"},
+        // Rising, yet a prime is missing: the factors and divisors of its
+        // multiples would be wrong. 46349 is the first prime whose square
+        // passes 32 bits, the last entry the factor search looks at.
+        uszkodzenie{"bez_trojki", z_wpisem(2, "4"),
+                    "Blad: niepoprawna liczba nr 2 w pliku liczby_pierwsze.txt"},
+        uszkodzenie{"bez_46337", z_wpisem(4792, "46339"),
+                    "Blad: niepoprawna liczba nr 4792 w pliku liczby_pierwsze.txt"},
+        uszkodzenie{"bez_46349", z_wpisem(4793, "46350"),
+                    "Blad: niepoprawna liczba nr 4793 w pliku liczby_pierwsze.txt"},
+        uszkodzenie{"zlozona_dalej_nie_szkodzi", z_wpisem(4794, "46352"), ""}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 // A FILE that gives the first `do_bledu` bytes of `tresc`, then fails to read.

@@ -1,5 +1,7 @@
 #include "tablica.h"
 
+#include "poczatek_tablicy.h"
+
 #include <cstring>
 #include <limits>
 
@@ -150,8 +152,12 @@ blad_tablicy wczytaj_tablice(std::FILE* plik)
         const std::size_t ciecie = koniec_pliku ? razem : miejsce_ciecia(razem);
         if (ciecie == 0 && razem == rozmiar_bloku)  // one number filling a whole block
             return {blad_tablicy::zla_liczba, stan.ile + 1};
-        if (!przetworz(bufor, bufor + ciecie, stan))
-            return stan.blad;
+        if (!przetworz(bufor, bufor + ciecie, stan)) {
+            if (stan.blad.rodzaj != blad_tablicy::brak)
+                return stan.blad;
+            const std::int32_t zly = zly_wpis_poczatku();
+            return zly == 0 ? stan.blad : blad_tablicy{blad_tablicy::zla_liczba, zly};
+        }
         if (koniec_pliku)
             return {blad_tablicy::za_malo, stan.ile};
         mam = razem - ciecie;

@@ -21,10 +21,22 @@ bool bialy(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// A full table's entries up to the first prime whose square passes 32 bits
+// (46349), all that the factor search can divide by, are the sieve's primes.
+blad_tablicy poczatek_jak_sito(const std::vector<std::int32_t>& wpisy)
+{
+    const std::vector<std::int32_t>& pierwsze = pierwsze_200000();
+    for (std::size_t k = 0; pierwsze[k] <= 46349; ++k) {
+        if (wpisy[k] != pierwsze[k])
+            return {blad_tablicy::zla_liczba, static_cast<std::int32_t>(k + 1)};
+    }
+    return {blad_tablicy::brak, 0};
+}
+
 // The file rules, read straight through. An entry is an optional sign and
 // digits, after blanks; after an entry one non-digit may stand as its
 // separator. Entries rise from 2 and fit in 32 bits; the table is full at
-// 200000 and what follows is not read. A run of a sign and digits as long as a
+// 200000 and what follows is not read; then its start is checked. A run of a sign and digits as long as a
 // read block cannot be cut between blocks, so it is refused whatever it holds.
 blad_tablicy wzorcowy_odczyt(const std::string& t, std::vector<std::int32_t>& wpisy)
 {
@@ -58,7 +70,7 @@ blad_tablicy wzorcowy_odczyt(const std::string& t, std::vector<std::int32_t>& wp
             return {blad_tablicy::zla_liczba, ile + 1};
         wpisy.push_back(static_cast<std::int32_t>(wartosc));
         if (wpisy.size() == static_cast<std::size_t>(zakres))
-            return {blad_tablicy::brak, 0};
+            return poczatek_jak_sito(wpisy);
         po_liczbie = true;
     }
 }
