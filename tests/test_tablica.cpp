@@ -136,6 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
         // passes 32 bits, the last entry the factor search looks at.
         uszkodzenie{"bez_trojki", z_wpisem(2, "4"),
                     "Blad: niepoprawna liczba nr 2 w pliku liczby_pierwsze.txt"},
+        // A composite below the prime it stands for: 121 would be reported prime.
+        uszkodzenie{"9_zamiast_11", z_wpisem(5, "9"),
+                    "Blad: niepoprawna liczba nr 5 w pliku liczby_pierwsze.txt"},
+        uszkodzenie{"211_do_kwadratu", z_wpisem(4628, "44521"),
+                    "Blad: niepoprawna liczba nr 4628 w pliku liczby_pierwsze.txt"},
         uszkodzenie{"bez_46337", z_wpisem(4792, "46339"),
                     "Blad: niepoprawna liczba nr 4792 w pliku liczby_pierwsze.txt"},
         uszkodzenie{"bez_46349", z_wpisem(4793, "46350"),
