@@ -142,6 +142,19 @@ TEST(WTle, SttyWCzasieZatrzymaniaZostaje)
     te_same_tryby(katalog);
 }
 
+// The orphaned program has ended (sh wrote its status to `st` and its
+// errors to `bledy`) with the read error, and the outer shell, waiting for
+// keys again, has a sound terminal.
+void skonczyl_bledem_odczytu(sesja_pty& s, const katalog_tymczasowy& katalog)
+{
+    ASSERT_TRUE(czekaj_az([&] { return !tresc(katalog / "st").empty(); }));
+    ASSERT_TRUE(czeka_na_klawisze(s.pid()));
+    EXPECT_EQ(tresc(katalog / "st"), "1\n");
+    EXPECT_EQ(tresc(katalog / "bledy").rfind("dzielniki: blad odczytu: ", 0), 0u)
+        << tresc(katalog / "bledy");
+    terminal_zdrowy(s);
+}
+
 // Orphaned in the background (its shell gone, Linux stops it no more), the
 // program can never have the terminal: its read fails at once (EIO), which
 // ends it with the read error, and it neither spins nor touches the shell's
@@ -155,12 +168,7 @@ TEST(WTle, OsieroconyKonczySieBledemOdczytu)
     // group would be in the foreground until the subshell ends. Stopped
     // before then, it is continued with SIGHUP as the subshell ends.
     s.pisz("(set -m; trap '' HUP; sh -c \"'" PROGRAM "' < /dev/tty 2> bledy; echo \\$? > st\" &)\r");
-    ASSERT_TRUE(czekaj_az([&] { return !tresc(katalog / "st").empty(); }));
-    ASSERT_TRUE(czeka_na_klawisze(s.pid()));
-    EXPECT_EQ(tresc(katalog / "st"), "1\n");
-    EXPECT_EQ(tresc(katalog / "bledy").rfind("dzielniki: blad odczytu: ", 0), 0u)
-        << tresc(katalog / "bledy");
-    terminal_zdrowy(s);
+    ASSERT_NO_FATAL_FAILURE(skonczyl_bledem_odczytu(s, katalog));
     // It ends at the prompt: a failed read is no end of input, so no farewell.
     EXPECT_EQ(s.tekst().find(pozegnanie), std::string::npos) << s.tekst();
     s.pisz("exit\r");
@@ -196,12 +204,7 @@ TEST(WTle, OsieroconyPoZatrzymaniuKonczySieBledemOdczytu)
     // The program ends its open line as the outer shell writes its own: the
     // two reach the screen in either order.
     ASSERT_TRUE(s.czekaj_na_fragment("[wewnetrzna " + std::to_string(128 + SIGKILL) + "]\n"));
-    ASSERT_TRUE(czekaj_az([&] { return !tresc(katalog / "st").empty(); }));
-    ASSERT_TRUE(czeka_na_klawisze(s.pid()));
-    EXPECT_EQ(tresc(katalog / "st"), "1\n");
-    EXPECT_EQ(tresc(katalog / "bledy").rfind("dzielniki: blad odczytu: ", 0), 0u)
-        << tresc(katalog / "bledy");
-    terminal_zdrowy(s);
+    ASSERT_NO_FATAL_FAILURE(skonczyl_bledem_odczytu(s, katalog));
     s.pisz("exit\r");
     EXPECT_EQ(s.czekaj_na_koniec(), 0);
 }
