@@ -64,6 +64,11 @@ void platforma_zacheta_linii(const char* zacheta);
 // already. A read that fails ends it as its end does.
 std::istream& platforma_wejscie();
 
+// How many times the program had run on after a stop when the read began
+// that brought the bytes platforma_wejscie holds now (0 where nothing stops
+// it): a stop between two bytes of a line shows as a change.
+long platforma_wznowienia_wejscia();
+
 // The reason (an errno value) of the first read of standard input that
 // failed, or 0 when none did.
 int platforma_blad_odczytu();

@@ -5,6 +5,24 @@
 
 namespace {
 
+// A line of the terminal in its own line mode. At a stop the terminal drops
+// the part of the line typed so far; what of it was handed over already
+// (Ctrl-D) is dropped too, so that the line is the one typed after fg.
+bool linia_terminala(wejscie& z)
+{
+    long wznowienia = 0;
+    for (int c; (c = z.we.get()) != std::istream::traits_type::eof();) {
+        if (z.linia.empty() || platforma_wznowienia_wejscia() != wznowienia) {
+            z.linia.clear();
+            wznowienia = platforma_wznowienia_wejscia();
+        }
+        if (c == '\n')
+            return true;
+        z.linia += static_cast<char>(c);
+    }
+    return !z.linia.empty();
+}
+
 // The next line of the stream, read in the terminal's own line mode where
 // there is one. The prompt is known as the line on screen before it shows,
 // so that a stop the user makes once it is seen finds it.
@@ -13,7 +31,9 @@ bool linia_strumienia(wejscie& z, const char* zacheta)
     if (z.konsola.klawiatura)
         platforma_zacheta_linii(zacheta);
     z.wy << zacheta;
-    const bool przeczytana = wyjscie_zapisane(z.wy) && std::getline(z.we, z.linia);
+    const bool przeczytana =
+        wyjscie_zapisane(z.wy) &&
+        (z.konsola.klawiatura ? linia_terminala(z) : static_cast<bool>(std::getline(z.we, z.linia)));
     if (z.konsola.klawiatura)
         platforma_zacheta_linii(nullptr);
     return przeczytana;

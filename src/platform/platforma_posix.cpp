@@ -67,6 +67,8 @@ int bajt(int limit_ms)
 
 long wejscie_czytaj(char* bufor, std::size_t n) { return read(STDIN_FILENO, bufor, n); }
 
+long wejscie_wznowienia() { return tryby_wznowienia(); }
+
 bool platforma_klawiatura() { return isatty(STDIN_FILENO) == 1; }
 
 bool platforma_ekran() { return isatty(STDOUT_FILENO) == 1; }

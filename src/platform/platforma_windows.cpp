@@ -64,6 +64,9 @@ bool zwykly_plik(std::FILE* plik)
 }  // namespace
 
 // Text mode, as the console and the runtime give it: CR LF comes as LF.
+// A console program is not stopped.
+long wejscie_wznowienia() { return 0; }
+
 long wejscie_czytaj(char* bufor, std::size_t n)
 {
     return _read(0, bufor, static_cast<unsigned>(n < INT_MAX ? n : INT_MAX));

@@ -21,6 +21,8 @@ public:
         return static_cast<unsigned char>(c);
     }
 
+    long wznowienia() const { return wznowienia_; }
+
 protected:
     int_type underflow() override
     {
@@ -29,6 +31,9 @@ protected:
         if (pierwszy_blad != 0)
             return traits_type::eof();
         for (;;) {
+            // Taken before the read: bytes it brings were typed before any
+            // stop that interrupts it.
+            wznowienia_ = wejscie_wznowienia();
             const long n = wejscie_czytaj(bajty_, sizeof bajty_);
             if (n > 0) {
                 setg(bajty_, bajty_, bajty_ + n);
@@ -45,6 +50,7 @@ protected:
 
 private:
     char bajty_[4096];
+    long wznowienia_ = 0;
 };
 
 bufor_wejscia& bufor()
@@ -70,3 +76,5 @@ std::istream& platforma_wejscie()
 }
 
 int platforma_blad_odczytu() { return pierwszy_blad; }
+
+long platforma_wznowienia_wejscia() { return bufor().wznowienia(); }

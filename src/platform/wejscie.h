@@ -8,6 +8,10 @@
 // its end, or -1 with errno set. One for each system.
 long wejscie_czytaj(char* bufor, std::size_t n);
 
+// How many times the program has run on after a stop so far (0 where nothing
+// stops it). One for each system.
+long wejscie_wznowienia();
+
 // The next byte that the stream holds already, or -1 when it holds none.
 int wejscie_z_bufora();
 
