@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -116,12 +117,17 @@ bool platforma_edytor_start()
     // libedit reads and sets the terminal as it starts, which only the
     // foreground may do; the handlers know nothing of its changes, so signals
     // wait until line mode is back.
-    return tryby_na_pierwszym_planie([] {
+    const bool gotowy = tryby_na_pierwszym_planie([] {
         termios zwykly;
         if (tcgetattr(STDIN_FILENO, &zwykly) != 0)
             return false;
-        const bool gotowy = utworz_edytor() && poznaj_tryb_edytora(edytor, zwykly);
+        const bool utworzony = utworz_edytor() && poznaj_tryb_edytora(edytor, zwykly);
         tcsetattr(STDIN_FILENO, TCSANOW, &zwykly);
-        return gotowy;
+        return utworzony;
     });
+    // A dumb terminal knows no escape sequences.
+    const char* terminal = std::getenv("TERM");
+    if (gotowy && terminal != nullptr && *terminal != '\0' && std::strcmp(terminal, "dumb") != 0)
+        tryby_wklejanie();
+    return gotowy;
 }

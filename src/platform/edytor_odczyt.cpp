@@ -3,40 +3,19 @@
 #include "platforma.h"
 
 #include "edytor_linii.h"
+#include "klawiatura.h"
 #include "tryby_terminala.h"
-#include "wejscie.h"
 
-#include <cerrno>
 #include <climits>
 #include <cwchar>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 const char* zacheta_teraz = "";
 
-// Bytes read past a sequence that did not decode; they are read again first.
-std::string odlozone;
-
-// One byte of the keyboard: 1; 0 at the end of input or when the read failed
-// (the failure kept as the read error); -1 when a signal came first.
-int bajt(unsigned char& b)
-{
-    if (!odlozone.empty()) {
-        b = static_cast<unsigned char>(odlozone[0]);
-        odlozone.erase(0, 1);
-        return 1;
-    }
-    const ssize_t n = read(STDIN_FILENO, &b, 1);
-    if (n == 1)
-        return 1;
-    if (n < 0 && errno == EINTR)
-        return -1;
-    if (n < 0)
-        wejscie_blad(errno);
-    return 0;
-}
+// A pasted character that waits for wklej to put it into the line.
+wchar_t wklejony = 0;
 
 // Only ASCII matters to the number rule; any other character stands as '?'.
 void waska(const wchar_t* w, int ile, std::string& linia)
@@ -60,8 +39,18 @@ void do_historii(const wchar_t* w, int ile)
 
 char* zacheta(EditLine*) { return const_cast<char*>(zacheta_teraz); }
 
+unsigned char wklej(EditLine* el, int c)
+{
+    const wchar_t tekst[] = {wklejony != 0 ? wklejony : static_cast<wchar_t>(c), L'\0'};
+    wklejony = 0;
+    el_winsertstr(el, tekst);
+    return CC_REFRESH;
+}
+
 // One character in the locale's encoding. A sequence that does not decode
-// stands as U+FFFD, which no number holds; the bytes after its first are read again.
+// stands as U+FFFD, which no number holds; the bytes after its first are read
+// again. A pasted character comes as znak_wklejenia, whatever its key would
+// do, and a pasted line end as ^J, which ends the line.
 int znak(EditLine* el, wchar_t* wynik)
 {
     char bajty[MB_LEN_MAX];
@@ -69,23 +58,36 @@ int znak(EditLine* el, wchar_t* wynik)
     std::mbstate_t stan{};
     for (;;) {
         po_sygnale(el);
-        unsigned char b;
-        const int r = bajt(b);
+        const int b = klawiatura_bajt(-1, true);
         // A signal that came with the byte: the screen is put right before
         // libedit draws on it.
         po_sygnale(el);
-        if (r < 0)
+        if (b == bajt_przerwany || b == bajt_koniec_wklejenia)
             continue;
-        if (r == 0)
+        if (b < 0)
             return 0;
+        const bool wklejone = klawiatura_wkleja();
+        if (wklejone && n == 0 && (b == '\r' || b == '\n')) {
+            *wynik = L'\n';
+            return 1;
+        }
         bajty[n++] = static_cast<char>(b);
         const std::size_t ile = std::mbrtowc(wynik, &bajty[n - 1], 1, &stan);
         if (ile == static_cast<std::size_t>(-2) && n < sizeof bajty)
             continue;
         if (ile == static_cast<std::size_t>(-1) || ile == static_cast<std::size_t>(-2)) {
             *wynik = 0xfffd;
-            odlozone.insert(0, bajty + 1, n - 1);
+            while (n > 1)
+                klawiatura_oddaj(static_cast<unsigned char>(bajty[--n]));
         }
+        if (!wklejone)
+            return 1;
+        n = 0;
+        stan = std::mbstate_t{};
+        if (*wynik == 0)  // no line holds a NUL
+            continue;
+        wklejony = *wynik;
+        *wynik = znak_wklejenia;
         return 1;
     }
 }

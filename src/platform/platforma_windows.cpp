@@ -110,6 +110,9 @@ odczyt platforma_czytaj_linie(const char*, std::string&) { return odczyt::koniec
 // The console keeps what was typed; nothing to write again.
 void platforma_zacheta_linii(const char*) {}
 
+// The console has no bracketed paste.
+int platforma_wklejony(bool) { return -1; }
+
 int platforma_klawisz()
 {
     const int kod = dekoduj_kod_konsoli(_getch, [] { return _kbhit() != 0; });

@@ -20,6 +20,10 @@ volatile std::sig_atomic_t zmiany_rozmiaru = 0;
 // stop, and a stty run meanwhile is the user's new line mode.
 termios (*volatile z_zwyklych_biezacego)(const termios&) = nullptr;
 volatile std::sig_atomic_t zwykly_do_odczytu = 0;
+// Bracketed paste: asked for at all, and what the terminal was told last (-1
+// not known: the shell has had the terminal during a stop).
+volatile std::sig_atomic_t wklejanie_dozwolone = 0;
+volatile std::sig_atomic_t wklejanie = 0;
 
 // Signals wait while the mode and the terminal may disagree. With
 // `zatrzymanie_z_tla` the terminal still stops us from the background
@@ -68,6 +72,31 @@ bool czekaj_na_pierwszy_plan()
     return true;
 }
 
+void pisz(const char* tekst, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t zapisane = write(STDOUT_FILENO, tekst, n);
+        if (zapisane <= 0)
+            return;
+        tekst += zapisane;
+        n -= static_cast<std::size_t>(zapisane);
+    }
+}
+
+// Bracketed paste goes on with the modes that read keys, where it is asked
+// for, and off with line mode: the shell never gets a paste's markers.
+void tryb_wklejania(int tryb)
+{
+    const std::sig_atomic_t wlaczone = tryb != tryb_zwykly ? 1 : 0;
+    if (wklejanie_dozwolone == 0 || wklejanie == wlaczone)
+        return;
+    wklejanie = wlaczone;
+    if (wlaczone != 0)
+        pisz("\x1b[?2004h", 8);
+    else
+        pisz("\x1b[?2004l", 8);
+}
+
 // The one place that sets the terminal. From the background tcsetattr would
 // stop us with SIGTTOU, or, with that signal blocked, change the shell's modes.
 bool zastosuj(int tryb)
@@ -75,6 +104,7 @@ bool zastosuj(int tryb)
     if (!na_pierwszym_planie())
         return false;
     tcsetattr(STDIN_FILENO, TCSANOW, &ustawienia[tryb]);
+    tryb_wklejania(tryb);
     return true;
 }
 
@@ -100,17 +130,6 @@ bool ponow()
 void policz(volatile std::sig_atomic_t& licznik)
 {
     licznik = licznik == SIG_ATOMIC_MAX ? 0 : licznik + 1;
-}
-
-void pisz(const char* tekst, std::size_t n)
-{
-    while (n > 0) {
-        const ssize_t zapisane = write(STDOUT_FILENO, tekst, n);
-        if (zapisane <= 0)
-            return;
-        tekst += zapisane;
-        n -= static_cast<std::size_t>(zapisane);
-    }
 }
 
 // The line that waits on screen in the present mode; signals blocked.
@@ -158,6 +177,7 @@ void wznowienie(int)
 {
     const zachowane_errno errno_przed;
     policz(wznowienia);
+    wklejanie = -1;
     const bool nasz = biezacy == tryb_zwykly ? na_pierwszym_planie() : ponow();
     if (nasz && wiersz_trybu != nullptr) {
         pisz("\r", 1);
@@ -241,6 +261,8 @@ void tryb_zwykly_wiersz(const char* wiersz)
     if (biezacy == tryb_zwykly)
         ustaw_wiersz(wiersz);
 }
+
+void tryby_wklejanie() { wklejanie_dozwolone = 1; }
 
 const termios& tryb_zwykly_ustawienia() { return ustawienia[tryb_zwykly]; }
 

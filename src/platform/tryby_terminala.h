@@ -39,6 +39,10 @@ void tryb_zwykly_przywroc();
 // outlive the wait). Null when nothing waits.
 void tryb_zwykly_wiersz(const char* wiersz);
 
+// From now on the modes that read keys ask the terminal for bracketed paste,
+// and line mode turns it off.
+void tryby_wklejanie();
+
 // Line mode's settings, as last read from the terminal.
 const termios& tryb_zwykly_ustawienia();
 

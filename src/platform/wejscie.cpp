@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <streambuf>
+#include <string>
 
 namespace {
 
@@ -22,6 +23,14 @@ public:
     }
 
     long wznowienia() const { return wznowienia_; }
+
+    void oddaj(char bajt)
+    {
+        std::string przed(1, bajt);
+        przed.append(gptr(), egptr());
+        oddane_.swap(przed);
+        setg(&oddane_[0], &oddane_[0], &oddane_[0] + oddane_.size());
+    }
 
 protected:
     int_type underflow() override
@@ -51,6 +60,7 @@ protected:
 private:
     char bajty_[4096];
     long wznowienia_ = 0;
+    std::string oddane_;  // bytes put back, and those they went before
 };
 
 bufor_wejscia& bufor()
@@ -62,6 +72,8 @@ bufor_wejscia& bufor()
 }  // namespace
 
 int wejscie_z_bufora() { return bufor().wez(); }
+
+void wejscie_oddaj(char bajt) { bufor().oddaj(bajt); }
 
 void wejscie_blad(int przyczyna)
 {

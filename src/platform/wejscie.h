@@ -15,6 +15,9 @@ long wejscie_wznowienia();
 // The next byte that the stream holds already, or -1 when it holds none.
 int wejscie_z_bufora();
 
+// `bajt` is the stream's next byte, before those it holds.
+void wejscie_oddaj(char bajt);
+
 // A read of standard input failed with `przyczyna` (errno); the first
 // reason is the one kept.
 void wejscie_blad(int przyczyna);

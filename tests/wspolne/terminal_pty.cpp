@@ -162,7 +162,39 @@ bool sesja_pty::zrob_i_czekaj_na_odczyt(const std::function<void()>& akcja, int 
     return false;
 }
 
-std::string sesja_pty::tekst() const { return bez_cr(odczytane_); }
+namespace {
+
+const std::string wklejanie_wlaczone = "\x1b[?2004h";
+const std::string wklejanie_wylaczone = "\x1b[?2004l";
+
+}  // namespace
+
+std::string sesja_pty::tekst() const
+{
+    std::string wynik = bez_cr(odczytane_);
+    for (const std::string& sekwencja : {wklejanie_wlaczone, wklejanie_wylaczone})
+        for (std::size_t i; (i = wynik.find(sekwencja)) != std::string::npos;)
+            wynik.erase(i, sekwencja.size());
+    return wynik;
+}
+
+bool sesja_pty::wklejanie() const
+{
+    const std::size_t wlaczone = odczytane_.rfind(wklejanie_wlaczone);
+    const std::size_t wylaczone = odczytane_.rfind(wklejanie_wylaczone);
+    return wlaczone != std::string::npos && (wylaczone == std::string::npos || wylaczone < wlaczone);
+}
+
+bool sesja_pty::czekaj_na_wklejanie(bool wlaczone, int ms)
+{
+    if (czytaj_az(master_, odczytane_, [&] { return wklejanie() == wlaczone; }, ms, 1))
+        return true;
+    ADD_FAILURE() << "bracketed paste never went " << (wlaczone ? "on" : "off") << " after:\n"
+                  << tekst();
+    return false;
+}
+
+void sesja_pty::wklej(const std::string& tekst) { pisz("\x1b[200~" + tekst + "\x1b[201~"); }
 
 termios sesja_pty::tryb() const
 {

@@ -68,8 +68,16 @@ public:
     bool pisz_i_czekaj_na_odczyt(const std::string& bajty, int ms = 5000);
     // The same for what `akcja` does to the program (a signal it sends).
     bool zrob_i_czekaj_na_odczyt(const std::function<void()>& akcja, int ms = 5000);
-    // Everything read, with the terminal's CR LF folded to LF.
+    // Everything read, with the terminal's CR LF folded to LF, and without
+    // the sequences that turn bracketed paste on and off.
     std::string tekst() const;
+    // The program has asked for bracketed paste last, not turned it off.
+    bool wklejanie() const;
+    // Everything read, as it came.
+    const std::string& surowe() const { return odczytane_; }
+    bool czekaj_na_wklejanie(bool wlaczone, int ms = 5000);
+    // Pastes `tekst` as a terminal does in bracketed paste mode.
+    void wklej(const std::string& tekst);
     termios tryb() const;
     void ustaw_tryb(const termios& t);
     // Gives the terminal a new size; the program's process group gets SIGWINCH.
