@@ -1,5 +1,6 @@
 #include "tablica.h"
 
+#include "krotki_wpis.h"
 #include "poczatek_tablicy.h"
 
 #include <cstring>
@@ -92,6 +93,37 @@ std::uint64_t czytaj_modul(const char*& p, const char* koniec)
     return dluga_liczba(poczatek, p);
 }
 
+// Takes the entries of the usual shape from `p` on, after a separator: at
+// most one whitespace, 1 to 7 digits, a separator that is not whitespace.
+// Stops before anything else, a falling entry included, which the full
+// parser then reads (and refuses); stops too before the table is full.
+const char* krotkie_wpisy(const char* p, const char* koniec, std::int32_t& ile,
+                          std::uint64_t& poprzednia)
+{
+    // Each reads p[0..8]. Each takes two bytes at least, so the table has
+    // room for all that start before `granica`: one test per entry.
+    if (koniec - p <= 8)
+        return p;
+    const std::ptrdiff_t miejsce = 2 * static_cast<std::ptrdiff_t>(zakres - ile);
+    const char* const granica = koniec - 8 - p > miejsce ? p + miejsce : koniec - 8;
+    // A copy, so that the stores into the table cannot alias it.
+    std::uint64_t ostatnia = poprzednia;
+    std::int32_t* wpis = liczby_p + ile;
+    while (p < granica) {
+        const char* q = p + static_cast<int>(bialy(*p));
+        std::uint32_t wartosc;
+        const unsigned n = krotki_wpis(q, wartosc);
+        if (n == 0 || bialy(q[n]) || wartosc <= ostatnia)
+            break;
+        *wpis++ = static_cast<std::int32_t>(wartosc);
+        ostatnia = wartosc;
+        p = q + n + 1;
+    }
+    ile = static_cast<std::int32_t>(wpis - liczby_p);
+    poprzednia = ostatnia;
+    return p;
+}
+
 // Parses the entries in [p, koniec). Returns false once the table is full or
 // a fault is found.
 bool przetworz(const char* p, const char* koniec, stan_odczytu& stan)
@@ -102,6 +134,13 @@ bool przetworz(const char* p, const char* koniec, stan_odczytu& stan)
     std::uint64_t poprzednia = ile > 0 ? static_cast<std::uint64_t>(liczby_p[ile - 1]) : 1;
     bool dalej = true;
     for (;;) {
+        if (!po_liczbie) {
+            p = krotkie_wpisy(p, koniec, ile, poprzednia);
+            if (ile == zakres) {
+                dalej = false;
+                break;
+            }
+        }
         while (p != koniec && bialy(*p))
             ++p;
         if (p == koniec)
