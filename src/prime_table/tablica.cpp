@@ -1,7 +1,8 @@
 #include "tablica.h"
 
-#include "krotki_wpis.h"
+#include "krotkie_wpisy.h"
 #include "poczatek_tablicy.h"
+#include "znaki_tablicy.h"
 
 #include <cstring>
 #include <limits>
@@ -17,19 +18,6 @@ constexpr std::size_t rozmiar_bloku = DZIELNIKI_ROZMIAR_BLOKU;  // tiny, for the
 constexpr std::size_t rozmiar_bloku = 1 << 16;
 #endif
 char bufor[rozmiar_bloku];
-
-// Whitespace as the classic locale has it; looked up, as most bytes pass this test.
-constexpr struct tablica_bialych {
-    bool biale[256] = {};
-    constexpr tablica_bialych()
-    {
-        for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'})
-            biale[c] = true;
-    }
-} biale_znaki;
-bool bialy(char c) { return biale_znaki.biale[static_cast<unsigned char>(c)]; }
-bool cyfra(char c) { return c >= '0' && c <= '9'; }
-bool znak_liczby(char c) { return c == '-' || c == '+'; }
 
 // Where the parser stands between two blocks.
 struct stan_odczytu {
@@ -91,37 +79,6 @@ std::uint64_t czytaj_modul(const char*& p, const char* koniec)
     while (p != koniec && cyfra(*p))
         ++p;
     return dluga_liczba(poczatek, p);
-}
-
-// Takes the entries of the usual shape from `p` on, after a separator: at
-// most one whitespace, 1 to 7 digits, a separator that is not whitespace.
-// Stops before anything else, a falling entry included, which the full
-// parser then reads (and refuses); stops too before the table is full.
-const char* krotkie_wpisy(const char* p, const char* koniec, std::int32_t& ile,
-                          std::uint64_t& poprzednia)
-{
-    // Each reads p[0..8]. Each takes two bytes at least, so the table has
-    // room for all that start before `granica`: one test per entry.
-    if (koniec - p <= 8)
-        return p;
-    const std::ptrdiff_t miejsce = 2 * static_cast<std::ptrdiff_t>(zakres - ile);
-    const char* const granica = koniec - 8 - p > miejsce ? p + miejsce : koniec - 8;
-    // A copy, so that the stores into the table cannot alias it.
-    std::uint64_t ostatnia = poprzednia;
-    std::int32_t* wpis = liczby_p + ile;
-    while (p < granica) {
-        const char* q = p + static_cast<int>(bialy(*p));
-        std::uint32_t wartosc;
-        const unsigned n = krotki_wpis(q, wartosc);
-        if (n == 0 || bialy(q[n]) || wartosc <= ostatnia)
-            break;
-        *wpis++ = static_cast<std::int32_t>(wartosc);
-        ostatnia = wartosc;
-        p = q + n + 1;
-    }
-    ile = static_cast<std::int32_t>(wpis - liczby_p);
-    poprzednia = ostatnia;
-    return p;
 }
 
 // Parses the entries in [p, koniec). Returns false once the table is full or
