@@ -16,6 +16,11 @@ namespace {
 
 const char* zacheta_teraz = "";
 
+// libedit has set its own mode for the line being read, made from the line
+// mode it knew at start-up and with the keys it keeps: the program's, made
+// from line mode as last read (a stty run while stopped), goes over it.
+bool tryb_libedit = false;
+
 // Bytes read past a sequence that did not decode; they are read again first.
 std::string odlozone;
 
@@ -67,6 +72,10 @@ int znak(EditLine* el, wchar_t* wynik)
     char bajty[MB_LEN_MAX];
     std::size_t n = 0;
     std::mbstate_t stan{};
+    if (tryb_libedit) {
+        tryb_libedit = false;
+        tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
+    }
     for (;;) {
         po_sygnale(el);
         unsigned char b;
@@ -96,6 +105,7 @@ odczyt platforma_czytaj_linie(const char* zacheta_linii, std::string& linia)
     int ile = 0;
     ekran_znany(edytor);
     tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
+    tryb_libedit = true;
     const wchar_t* w = el_wgets(edytor, &ile);
     tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
     if (w == nullptr || ile <= 0)

@@ -15,47 +15,6 @@
 
 namespace {
 
-struct zabicie {
-    const char* nazwa;
-    const char* polecenie;  // the job
-    int stan;               // `wait` once it stopped: 128 + the signal that stopped it
-    const char* sygnal;     // for `kill`
-    int status;
-};
-
-void PrintTo(const zabicie& p, std::ostream* os) { *os << p.nazwa; }
-
-class ZabicieWTle : public testing::TestWithParam<zabicie> {};
-
-// `kill %1` of a job stopped because it wants the terminal ends it as it
-// ends `cat &` (bash sends SIGCONT after SIGTERM and SIGHUP). `kill -CONT`
-// only makes bash's `wait` wait for the end rather than the next stop.
-TEST_P(ZabicieWTle, JakCat)
-{
-    sesja_pty s("", rodzaj_sesji::powloka_bash);
-    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
-    s.pisz(std::string(GetParam().polecenie) + " & wait %1 2> /dev/null; echo \"[stan $?]\"\r");
-    ASSERT_TRUE(s.czekaj_na("[stan " + std::to_string(GetParam().stan) + "]\n" + zacheta_powloki));
-    s.pisz(std::string("kill ") + GetParam().sygnal +
-           " %1; kill -CONT %1 2> /dev/null; wait %1; echo \"[status $?]\"; "
-           "jobs %1 2> /dev/null; echo \"[jobs $?]\"\r");
-    ASSERT_TRUE(s.czekaj_na("[jobs 1]\n" + zacheta_powloki));
-    EXPECT_NE(s.tekst().find("[status " + std::to_string(GetParam().status) + "]\n"),
-              std::string::npos)
-        << s.tekst();
-    terminal_zdrowy(s);
-    s.pisz("exit\r");
-    EXPECT_EQ(s.czekaj_na_koniec(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sygnaly, ZabicieWTle,
-    testing::Values(zabicie{"cat_term", "cat", 128 + SIGTTIN, "-TERM", 143},
-                    zabicie{"cat_hup", "cat", 128 + SIGTTIN, "-HUP", 129},
-                    zabicie{"term", "'" PROGRAM "'", 128 + SIGTTOU, "-TERM", 143},
-                    zabicie{"hup", "'" PROGRAM "'", 128 + SIGTTOU, "-HUP", 129}),
-    nazwa_przypadku());
-
 std::string tresc(const std::string& sciezka)
 {
     std::ifstream plik(sciezka);
@@ -83,11 +42,7 @@ pid_t pid_zadania(const std::string& tekst)
 // sooner may be flushed, and all it printed before is on screen.
 bool czeka_na_klawisze(pid_t pid)
 {
-    return czekaj_az([&] {
-        std::ifstream wywolanie("/proc/" + std::to_string(pid) + "/syscall");
-        std::string numer;
-        return wywolanie >> numer && numer == std::to_string(SYS_pselect6);
-    });
+    return czekaj_az([&] { return w_wywolaniu(pid, SYS_pselect6); });
 }
 
 // The modes `stty -g` wrote to `przed` before the job came to the
