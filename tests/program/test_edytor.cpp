@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 
 namespace {
 
@@ -175,8 +177,10 @@ TEST(Edytor, UstawieniaUzytkownika)
         zapisz_plik(dom / ".editrc", std::string(t.wiersz) +
                                          "bind ^A ed-delete-prev-char\n"
                                          "bind ^X ed-move-to-beg\nbind ^D ed-insert\n");
+        // EDITRC set but empty is as unset.
         for (const std::string& zmienne : {"HOME='" + dom.sciezka() + "' ",
-                                          "EDITRC='" + (dom / ".editrc") + "' "}) {
+                                          "EDITRC='" + (dom / ".editrc") + "' ",
+                                          "EDITRC= HOME='" + dom.sciezka() + "' "}) {
             SCOPED_TRACE(t.wiersz + zmienne);
             sesja_pty s("unset EDITRC; " + zmienne + "exec '" PROGRAM "'",
                         rodzaj_sesji::polecenie_bash);
@@ -195,6 +199,29 @@ TEST(Edytor, UstawieniaUzytkownika)
             EXPECT_EQ(s.czekaj_na_koniec(), 0);
         }
     }
+}
+
+// Settings that never come (a FIFO as EDITRC, nobody writing) do not hold
+// Ctrl-Z back: the shell gets the terminal in line mode, and after fg the
+// program goes on without them (the stop interrupts the wait).
+TEST(Edytor, CtrlZGdyUstawieniaNieNadchodza)
+{
+    const katalog_tymczasowy katalog;
+    const std::string editrc = katalog / "editrc";
+    ASSERT_EQ(mkfifo(editrc.c_str(), 0600), 0);
+    sesja_pty s("", rodzaj_sesji::powloka_bash);
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
+    s.pisz("EDITRC='" + editrc + "' '" PROGRAM "'\r");
+    pid_t program = -1;
+    ASSERT_TRUE(czekaj_az(
+        [&] { return (program = potomek(s.pid())) > 0 && w_wywolaniu(program, SYS_openat); }));
+    s.pisz("\x1a");
+    ASSERT_TRUE(s.czekaj_na("\n" + zacheta_powloki));
+    terminal_zdrowy(s);
+    s.pisz("fg\r");
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    wpisz_i_sprawdz(s, "13" + lewo + "2\r", 123);
+    zakoncz_w_powloce(s);
 }
 
 // Ctrl-Z hands the shell its modes; after fg the prompt is back with what was typed.

@@ -59,6 +59,12 @@ bool w_wywolaniu(pid_t pid, long numer)
     return wywolanie >> nr && nr == std::to_string(numer) && stan(pid).stan == 'S';
 }
 
+bool zyje(pid_t pid)
+{
+    const char s = stan(pid).stan;
+    return s != '?' && s != 'Z' && s != 'X';
+}
+
 bool zatrzymany(pid_t pid) { return stan(pid).stan == 'T'; }
 
 pid_t potomek(pid_t pid)
