@@ -72,11 +72,13 @@ TEST(WTle, TrybTerminalaZPierwszegoPlanu)
     const katalog_tymczasowy katalog;
     sesja_pty s("", rodzaj_sesji::powloka_dash);
     w_katalogu(s, katalog);
-    s.pisz("trap 'stty -g > po' EXIT; stty -echo; '" PROGRAM "' & echo \"[pid $!]\"\r");
-    ASSERT_TRUE(s.czekaj_na("]\n" + zacheta_powloki));
-    const pid_t pid = pid_zadania(s.tekst());
+    const pid_t pid = w_tle(s, "trap 'stty -g > po' EXIT; stty -echo; '" PROGRAM "'");
     ASSERT_GT(pid, 0) << s.tekst();
+    // dash tells of the stop before its next prompt, which may then come
+    // before the notice or after it: what is waited for is the job stopped
+    // and the shell reading.
     ASSERT_TRUE(czekaj_az([&] { return zatrzymany(pid); }));
+    ASSERT_TRUE(czekaj_az([&] { return czeka_na_wejscie(s.pid()) >= 0; }));
     s.pisz("stty echo; stty -g > przed; fg\r");
     ASSERT_TRUE(s.czekaj_na(zacheta));
     s.pisz("5\r");
