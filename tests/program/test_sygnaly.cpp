@@ -73,6 +73,16 @@ std::vector<sygnal_wprost> sygnaly_wprost()
 
 class SygnalWprost : public testing::TestWithParam<sygnal_wprost> {};
 
+// The program's status once the signal ended it: under the sanitizers,
+// whose handlers report SEGV, BUS and FPE and end the program with status 1,
+// that status.
+bool raport_sanitizera(int numer)
+{
+    return SANITIZERY && (numer == SIGSEGV || numer == SIGBUS || numer == SIGFPE);
+}
+
+int status_po_sygnale(int numer) { return raport_sanitizera(numer) ? 1 : 128 + numer; }
+
 // The program's pid, once it waits where the signal is to come.
 pid_t czekaj_w_miejscu(sesja_pty& s, gdzie g)
 {
@@ -109,7 +119,7 @@ TEST_P(SygnalWprost, PrzywracaTerminal)
         kill(pid, p.numer);
     if (p.g == gdzie::w_tle)
         kill(pid, SIGCONT);
-    EXPECT_EQ(s.czekaj_na_koniec(), 128 + p.numer);
+    EXPECT_EQ(s.czekaj_na_koniec(), status_po_sygnale(p.numer));
     EXPECT_TRUE(tryb_zwykly(s.tryb()));
 }
 
@@ -206,9 +216,8 @@ TEST_P(BladProgramu, PrzywracaTerminal)
                 rodzaj_sesji::polecenie_bash);
     wpisz_liczbe(s, "1");
     s.pisz("n");
-    const bool raport = SANITIZERY && GetParam().numer != SIGABRT;
-    EXPECT_EQ(s.czekaj_na_koniec(), raport ? 1 : 128 + GetParam().numer);
-    if (raport) {
+    EXPECT_EQ(s.czekaj_na_koniec(), status_po_sygnale(GetParam().numer));
+    if (raport_sanitizera(GetParam().numer)) {
         EXPECT_NE(s.tekst().find("AddressSanitizer"), std::string::npos) << s.tekst();
     }
     EXPECT_TRUE(tryb_zwykly(s.tryb()));
