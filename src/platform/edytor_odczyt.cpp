@@ -21,6 +21,10 @@ const char* zacheta_teraz = "";
 // from line mode as last read (a stty run while stopped), goes over it.
 bool tryb_libedit = false;
 
+// The keyboard gave no more characters (its end, or a failed read) during
+// the line being read.
+bool koniec_klawiatury = false;
+
 // Bytes read past a sequence that did not decode; they are read again first.
 std::string odlozone;
 
@@ -85,8 +89,10 @@ int znak(EditLine* el, wchar_t* wynik)
         po_sygnale(el);
         if (r < 0)
             continue;
-        if (r == 0)
+        if (r == 0) {
+            koniec_klawiatury = true;
             return 0;
+        }
         bajty[n++] = static_cast<char>(b);
         const std::size_t ile = std::mbrtowc(wynik, &bajty[n - 1], 1, &stan);
         if (ile == static_cast<std::size_t>(-2) && n < sizeof bajty)
@@ -106,8 +112,15 @@ odczyt platforma_czytaj_linie(const char* zacheta_linii, std::string& linia)
     ekran_znany(edytor);
     tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
     tryb_libedit = true;
+    koniec_klawiatury = false;
     const wchar_t* w = el_wgets(edytor, &ile);
+    const int blad_libedit = errno;
     tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
+    // libedit gives a line up as at the end of input (-1) also when it
+    // cannot set the terminal, which fails where it can never be ours (EIO,
+    // continued in an orphaned group): a failed read, not the end.
+    if (ile < 0 && !koniec_klawiatury)
+        wejscie_blad(blad_libedit);
     if (w == nullptr || ile <= 0)
         return platforma_blad_odczytu() != 0 ? odczyt::blad : odczyt::koniec;
     waska(w, ile, linia);
