@@ -114,16 +114,20 @@ bool platforma_edytor_start()
     if (isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1)
         return false;
     std::setlocale(LC_CTYPE, "");
-    // libedit reads and sets the terminal as it starts, which only the
-    // foreground may do; the handlers know nothing of its changes, so signals
-    // wait until line mode is back.
+    // libedit reads and sets the terminal as it starts, and reads the user's
+    // settings, which may block (a FIFO): only in the foreground, and with
+    // signals doing as anywhere, line mode put back first.
     const bool gotowy = tryby_na_pierwszym_planie([] {
-        termios zwykly;
-        if (tcgetattr(STDIN_FILENO, &zwykly) != 0)
+        if (!utworz_edytor())
             return false;
-        const bool utworzony = utworz_edytor() && poznaj_tryb_edytora(edytor, zwykly);
-        tcsetattr(STDIN_FILENO, TCSANOW, &zwykly);
-        return utworzony;
+        // A stop while libedit's mode is read leaves line mode: read again.
+        for (;;) {
+            const std::sig_atomic_t wznowienia = tryby_wznowienia();
+            if (!poznaj_tryb_edytora(edytor, tryb_zwykly_ustawienia()))
+                return false;
+            if (wznowienia == tryby_wznowienia())
+                return true;
+        }
     });
     // A dumb terminal knows no escape sequences.
     const char* terminal = std::getenv("TERM");

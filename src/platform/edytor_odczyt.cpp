@@ -5,7 +5,9 @@
 #include "edytor_linii.h"
 #include "klawiatura.h"
 #include "tryby_terminala.h"
+#include "wejscie.h"
 
+#include <cerrno>
 #include <climits>
 #include <cwchar>
 #include <string>
@@ -16,6 +18,15 @@ const char* zacheta_teraz = "";
 
 // A pasted character that waits for wklej to put it into the line.
 wchar_t wklejony = 0;
+
+// libedit has set its own mode for the line being read, made from the line
+// mode it knew at start-up and with the keys it keeps: the program's, made
+// from line mode as last read (a stty run while stopped), goes over it.
+bool tryb_libedit = false;
+
+// The keyboard gave no more characters (its end, or a failed read) during
+// the line being read.
+bool koniec_klawiatury = false;
 
 // Only ASCII matters to the number rule; any other character stands as '?'.
 void waska(const wchar_t* w, int ile, std::string& linia)
@@ -56,6 +67,10 @@ int znak(EditLine* el, wchar_t* wynik)
     char bajty[MB_LEN_MAX];
     std::size_t n = 0;
     std::mbstate_t stan{};
+    if (tryb_libedit) {
+        tryb_libedit = false;
+        tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
+    }
     for (;;) {
         po_sygnale(el);
         const int b = klawiatura_bajt(-1, true);
@@ -64,8 +79,10 @@ int znak(EditLine* el, wchar_t* wynik)
         po_sygnale(el);
         if (b == bajt_przerwany || b == bajt_koniec_wklejenia)
             continue;
-        if (b < 0)
+        if (b < 0) {
+            koniec_klawiatury = true;
             return 0;
+        }
         const bool wklejone = klawiatura_wkleja();
         if (wklejone && n == 0 && (b == '\r' || b == '\n')) {
             *wynik = L'\n';
@@ -98,8 +115,16 @@ odczyt platforma_czytaj_linie(const char* zacheta_linii, std::string& linia)
     int ile = 0;
     ekran_znany(edytor);
     tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
+    tryb_libedit = true;
+    koniec_klawiatury = false;
     const wchar_t* w = el_wgets(edytor, &ile);
+    const int blad_libedit = errno;
     tryb_ustaw(tryb_edytora, tryb_edytora_z, nullptr);
+    // libedit gives a line up as at the end of input (-1) also when it
+    // cannot set the terminal, which fails where it can never be ours (EIO,
+    // continued in an orphaned group): a failed read, not the end.
+    if (ile < 0 && !koniec_klawiatury)
+        wejscie_blad(blad_libedit);
     if (w == nullptr || ile <= 0)
         return platforma_blad_odczytu() != 0 ? odczyt::blad : odczyt::koniec;
     waska(w, ile, linia);

@@ -25,6 +25,14 @@ volatile std::sig_atomic_t zwykly_do_odczytu = 0;
 volatile std::sig_atomic_t wklejanie_dozwolone = 0;
 volatile std::sig_atomic_t wklejanie = 0;
 
+// What a signal did before the program's handler took it, put back once the
+// handler has put the terminal right; and the signals that wait while a
+// handler runs or a mode changes: all but those a fault raises, which Linux
+// delivers at once, or, when they are blocked, ends the program without
+// running any handler.
+struct sigaction poprzednie[NSIG];
+sigset_t wstrzymywane;
+
 // Signals wait while the mode and the terminal may disagree. With
 // `zatrzymanie_z_tla` the terminal still stops us from the background
 // (SIGTTOU), rather than let its modes change under the shell.
@@ -32,8 +40,7 @@ class blokada_sygnalow {
 public:
     explicit blokada_sygnalow(bool zatrzymanie_z_tla = false)
     {
-        sigset_t sygnaly;
-        sigfillset(&sygnaly);
+        sigset_t sygnaly = wstrzymywane;
         if (zatrzymanie_z_tla) {
             sigdelset(&sygnaly, SIGTTOU);
             sigdelset(&sygnaly, SIGTTIN);
@@ -99,10 +106,14 @@ void tryb_wklejania(int tryb)
 
 // The one place that sets the terminal. From the background tcsetattr would
 // stop us with SIGTTOU, or, with that signal blocked, change the shell's modes.
+// Another's mode is whatever the terminal has: line mode after a stop, else
+// what the library set.
 bool zastosuj(int tryb)
 {
     if (!na_pierwszym_planie())
         return false;
+    if (tryb == tryb_obcy)
+        return true;
     tcsetattr(STDIN_FILENO, TCSANOW, &ustawienia[tryb]);
     tryb_wklejania(tryb);
     return true;
@@ -141,13 +152,26 @@ void ustaw_wiersz(const char* wiersz)
 
 void instaluj(int sygnal, void (*obsluga)(int));
 
-// Leaves the terminal as the shell gave it, then lets the signal do what it
-// does by default (it is blocked until the handler returns).
-void koniec_przez_sygnal(int sygnal)
+// A fault an instruction raised comes again as the instruction runs again.
+// A trap or a refused system call (SIGSYS) is not run again.
+bool wroci_z_instrukcja(int sygnal, const siginfo_t* info)
+{
+    const bool powtarzany = sygnal == SIGSEGV || sygnal == SIGBUS || sygnal == SIGFPE ||
+                            sygnal == SIGILL;
+    return powtarzany && info != nullptr && info->si_code > 0;
+}
+
+// Leaves the terminal as the shell gave it, then ends the program as the
+// signal would have without us: through what was there before (the default,
+// or a sanitizer's handler with its report). A fault is met there as its
+// instruction runs again; any other signal is raised again, and waits,
+// blocked, until this handler returns.
+void koniec_przez_sygnal(int sygnal, siginfo_t* info, void*)
 {
     do_zwyklego();
-    std::signal(sygnal, SIG_DFL);
-    std::raise(sygnal);
+    sigaction(sygnal, &poprzednie[sygnal], nullptr);
+    if (!wroci_z_instrukcja(sygnal, info))
+        std::raise(sygnal);
 }
 
 // Stops with the shell's modes on the terminal.
@@ -188,26 +212,52 @@ void wznowienie(int)
 // The window's new size is the line editor's to draw in; it reads this count.
 void zmiana_rozmiaru(int) { policz(zmiany_rozmiaru); }
 
-// Every other signal waits while a handler runs, so none sees a half-done one.
-// Without SA_RESTART, a read of the keyboard returns with EINTR.
-void instaluj(int sygnal, void (*obsluga)(int))
+// The signals that wait while a handler runs are those that wait while a
+// mode changes, so none sees a half-done one. Without SA_RESTART, a read of
+// the keyboard returns with EINTR. On an alternate stack where one is set up
+// (a sanitizer's), so that a stack overflow still restores the terminal.
+void instaluj(int sygnal, struct sigaction nowa)
 {
     struct sigaction stara {};
     sigaction(sygnal, nullptr, &stara);
     if (stara.sa_handler == SIG_IGN)
         return;
+    poprzednie[sygnal] = stara;
+    nowa.sa_mask = wstrzymywane;
+    nowa.sa_flags |= SA_ONSTACK;
+    sigaction(sygnal, &nowa, nullptr);
+}
+
+void instaluj(int sygnal, void (*obsluga)(int))
+{
     struct sigaction nowa {};
     nowa.sa_handler = obsluga;
-    sigfillset(&nowa.sa_mask);
-    sigaction(sygnal, &nowa, nullptr);
+    instaluj(sygnal, nowa);
+}
+
+// Every signal whose default action ends the program (signal(7)); SIGKILL
+// cannot be caught.
+void instaluj_konce()
+{
+    struct sigaction nowa {};
+    nowa.sa_sigaction = koniec_przez_sygnal;
+    nowa.sa_flags = SA_SIGINFO;
+    for (int sygnal : {SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE,
+                       SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT,
+                       SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSYS})
+        instaluj(sygnal, nowa);
+    for (int sygnal = SIGRTMIN; sygnal <= SIGRTMAX; ++sygnal)
+        instaluj(sygnal, nowa);
 }
 
 }  // namespace
 
 void tryby_start()
 {
-    for (int sygnal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
-        instaluj(sygnal, koniec_przez_sygnal);
+    sigfillset(&wstrzymywane);
+    for (int blad : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT})
+        sigdelset(&wstrzymywane, blad);
+    instaluj_konce();
     instaluj(SIGTSTP, zatrzymanie);
     instaluj(SIGCONT, wznowienie);
     instaluj(SIGWINCH, zmiana_rozmiaru);
@@ -215,13 +265,12 @@ void tryby_start()
 
 bool tryby_na_pierwszym_planie(bool (*zmiana)())
 {
-    for (;;) {
-        if (!czekaj_na_pierwszy_plan())
-            return false;
-        const blokada_sygnalow blokada(true);
-        if (na_pierwszym_planie())
-            return zmiana();
-    }
+    tryb_ustaw(tryb_obcy, [](const termios& zwykly) { return zwykly; }, nullptr);
+    if (biezacy != tryb_obcy)
+        return false;
+    const bool wynik = zmiana();
+    tryb_zwykly_przywroc();
+    return wynik;
 }
 
 void tryb_ustaw(tryb_terminala tryb, termios (*z_zwyklych)(const termios&), const char* wiersz)

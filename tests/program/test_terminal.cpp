@@ -13,14 +13,6 @@
 
 namespace {
 
-// Types a number and waits for the menu line that ends its report.
-void wpisz_liczbe(sesja_pty& s, const std::string& n)
-{
-    ASSERT_TRUE(s.czekaj_na(zacheta));
-    s.pisz(n + "\r");
-    ASSERT_TRUE(s.czekaj_na_klawisz(menu));
-}
-
 TEST(Terminal, DrogaLiczby360BajtPoBajcie)
 {
     sesja_pty s(PROGRAM);
@@ -167,39 +159,6 @@ TEST(Terminal, KoniecWejsciaPrzyZachecie)
     EXPECT_EQ(s.czekaj_na_koniec(), 0);
 }
 
-struct sygnal {
-    const char* nazwa;
-    const char* klawisz;  // typed at the menu, or
-    int numer;            // sent to the process
-    int status;
-};
-
-void PrintTo(const sygnal& p, std::ostream* os) { *os << p.nazwa; }
-
-class Sygnal : public testing::TestWithParam<sygnal> {};
-
-// The program dies of the signal and leaves echo and line editing on.
-TEST_P(Sygnal, PrzywracaTerminal)
-{
-    sesja_pty s(PROGRAM);
-    wpisz_liczbe(s, "1");
-    ASSERT_TRUE(tryb_klawisza(s.tryb()));
-    if (GetParam().klawisz)
-        s.pisz(GetParam().klawisz);
-    else
-        kill(s.pid(), GetParam().numer);
-    EXPECT_EQ(s.czekaj_na_koniec(), GetParam().status);
-    EXPECT_TRUE(tryb_zwykly(s.tryb()));
-}
-
-INSTANTIATE_TEST_SUITE_P(Sygnaly, Sygnal,
-                         testing::Values(sygnal{"ctrl_c", "\x03", 0, 130},
-                                         sygnal{"ctrl_backslash", "\x1c", 0, 131},
-                                         sygnal{"sigterm", nullptr, SIGTERM, 143},
-                                         sygnal{"sighup", nullptr, SIGHUP, 129},
-                                         sygnal{"sigpipe", nullptr, SIGPIPE, 141}),
-                         nazwa_przypadku());
-
 TEST(Terminal, CtrlCPrzyZachecie)
 {
     sesja_pty s(PROGRAM);
@@ -285,50 +244,6 @@ TEST(Terminal, CtrlZBezPowloki)
     zakoncz(s);
 }
 
-// Starts the program from an interactive bash, answers 1, and stops it with
-// Ctrl-Z at the menu.
-void zatrzymaj_w_bashu(sesja_pty& s)
-{
-    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
-    s.pisz("'" PROGRAM "'\r");
-    wpisz_liczbe(s, "1");
-    s.pisz("\x1a");
-    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
-}
-
-struct zabicie {
-    const char* nazwa;
-    const char* polecenie;
-    int status;
-};
-
-void PrintTo(const zabicie& p, std::ostream* os) { *os << p.nazwa; }
-
-class ZabicieZatrzymanego : public testing::TestWithParam<zabicie> {};
-
-// The signal waits until the stopped job is continued: zsh's `kill` sends
-// SIGCONT after it, an exiting bash SIGHUP and SIGCONT. The program, now in
-// the background, must leave the terminal alone and die of the signal.
-TEST_P(ZabicieZatrzymanego, ZadanieZnika)
-{
-    sesja_pty s("", rodzaj_sesji::powloka_bash);
-    zatrzymaj_w_bashu(s);
-    s.pisz(std::string(GetParam().polecenie) +
-           "; wait %1; echo \"[status $?]\"; jobs %1 2> /dev/null; echo \"[jobs $?]\"\r");
-    ASSERT_TRUE(s.czekaj_na("[jobs 1]\n" + zacheta_powloki));
-    EXPECT_NE(s.tekst().find("[status " + std::to_string(GetParam().status) + "]\n"),
-              std::string::npos);
-    terminal_zdrowy(s);
-    s.pisz("exit\r");
-    EXPECT_EQ(s.czekaj_na_koniec(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sygnaly, ZabicieZatrzymanego,
-                         testing::Values(zabicie{"term", "kill %1; kill -CONT %1", 143},
-                                         zabicie{"hup", "kill -HUP %1; kill -CONT %1", 129},
-                                         zabicie{"int", "kill -INT %1; bg %1", 130}),
-                         nazwa_przypadku());
-
 // `bg` continues the job in the background: it must not touch the terminal
 // nor write on the shell's screen; it stops at its next read (SIGTTIN, where
 // a change of the terminal's modes would stop it with SIGTTOU). bash's `wait`
@@ -336,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Sygnaly, ZabicieZatrzymanego,
 TEST(Terminal, BgIFgWBashu)
 {
     sesja_pty s("", rodzaj_sesji::powloka_bash);
-    zatrzymaj_w_bashu(s);
+    ASSERT_NO_FATAL_FAILURE(zatrzymaj_w_bashu(s, miejsce::menu));
     const std::size_t przed_bg = s.tekst().size();
     s.pisz("bg; wait %1; echo \"[status $?]\"\r");
     ASSERT_TRUE(s.czekaj_na("[status " + std::to_string(128 + SIGTTIN) + "]\n" + zacheta_powloki));

@@ -34,6 +34,9 @@ enum class rodzaj_sesji {
     // prints "[zatrzymany]", and on the next line typed puts it back in the
     // foreground and continues it, as `fg` does.
     jak_zadanie,
+    // As a job that the tiny shell starts in the background and never brings
+    // to the foreground: the session ends with the program's status.
+    w_tle,
     polecenie_bash,  // `program` is a bash command line that runs it
     // An interactive bash with job control, at its prompt `zacheta_powloki`;
     // `program` is ignored: the test types the commands.
