@@ -20,9 +20,15 @@ const char* zacheta_teraz = "";
 std::string odlozone;
 
 // One byte of the keyboard: 1; 0 at the end of input or when the read failed
-// (the failure kept as the read error); -1 when a signal came first.
+// (the failure kept as the read error); -1 when a signal came first. A key
+// read at the menu may have left a byte in the stream.
 int bajt(unsigned char& b)
 {
+    const int z_bufora = wejscie_z_bufora();
+    if (z_bufora >= 0) {
+        b = static_cast<unsigned char>(z_bufora);
+        return 1;
+    }
     if (!odlozone.empty()) {
         b = static_cast<unsigned char>(odlozone[0]);
         odlozone.erase(0, 1);

@@ -102,7 +102,7 @@ void platforma_zacheta_linii(const char* zacheta)
                                                                                  : nullptr);
 }
 
-int platforma_klawisz() { return dekoduj_klawisz(bajt, znak_konca_wejscia()); }
+int platforma_klawisz() { return dekoduj_klawisz(bajt, wejscie_oddaj, znak_konca_wejscia()); }
 
 void platforma_czysc_ekran(std::ostream& wy)
 {

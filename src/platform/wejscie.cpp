@@ -21,6 +21,19 @@ public:
         return static_cast<unsigned char>(c);
     }
 
+    // The byte came from the buffer, so it has room for it, or from a read
+    // past it, when the buffer holds nothing more.
+    void oddaj(char c)
+    {
+        if (gptr() == eback()) {
+            bajty_[0] = c;
+            setg(bajty_, bajty_, bajty_ + 1);
+            return;
+        }
+        gbump(-1);
+        *gptr() = c;
+    }
+
 protected:
     int_type underflow() override
     {
@@ -56,6 +69,8 @@ bufor_wejscia& bufor()
 }  // namespace
 
 int wejscie_z_bufora() { return bufor().wez(); }
+
+void wejscie_oddaj(int bajt) { bufor().oddaj(static_cast<char>(bajt)); }
 
 void wejscie_blad(int przyczyna)
 {
