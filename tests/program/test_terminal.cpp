@@ -113,6 +113,20 @@ INSTANTIATE_TEST_SUITE_P(
         inny_klawisz{"sam_esc", "\x1b", true}),
     nazwa_przypadku());
 
+// Keys typed by hand are single keys: a digit or a sign starts no number at
+// the menu, as it would in a pipe; the next line typed holds only what is
+// typed at its prompt.
+TEST(Terminal, CyfraIZnakPrzyMenuPominiete)
+{
+    sesja_pty s(PROGRAM);
+    wpisz_liczbe(s, "1");
+    s.pisz("5-+n");
+    ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+    wpisz_liczbe(s, "7");
+    EXPECT_EQ(s.tekst(), zacheta + "1\n" + raport_1 + "\n\n" + zacheta + "7\n" + raport_7);
+    zakoncz(s);
+}
+
 class BajtBezDalszych : public testing::TestWithParam<inny_klawisz> {};
 
 // Under LANG=C a byte from 0x80 up is a whole character (a Latin-2 letter),
