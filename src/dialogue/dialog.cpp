@@ -3,6 +3,7 @@
 #include "analiza.h"
 #include "odczyt_liczby.h"
 #include "platforma.h"
+#include "regula_liczby.h"
 #include "wspolne.h"
 #include "zapis.h"
 
@@ -35,7 +36,7 @@ bool wybor_menu(int kod)
 int klawisz_menu_z_wklejenia()
 {
     for (int b; (b = platforma_wklejony(false)) >= 0;) {
-        if ((b >= '0' && b <= '9') || b == '+' || b == '-')
+        if (zaczyna_liczbe(static_cast<char>(b)))
             return 'N';
         platforma_wklejony(true);
         if (wybor_menu(b))

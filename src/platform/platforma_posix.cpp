@@ -97,7 +97,7 @@ int platforma_klawisz()
             wziety = true;
             return pierwszy;
         },
-        znak_konca_wejscia());
+        klawiatura_oddaj, znak_konca_wejscia());
 }
 
 int platforma_wklejony(bool wez)

@@ -105,6 +105,42 @@ INSTANTIATE_TEST_SUITE_P(
         inny_klawisz{"sam_esc", "\x1b", true}),
     nazwa_przypadku());
 
+// Keys typed by hand are single keys: a digit or a sign starts no number at
+// the menu, as it would in a pipe; the next line typed holds only what is
+// typed at its prompt.
+TEST(Terminal, CyfraIZnakPrzyMenuPominiete)
+{
+    sesja_pty s(PROGRAM);
+    wpisz_liczbe(s, "1");
+    s.pisz("5-+n");
+    ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+    wpisz_liczbe(s, "7");
+    EXPECT_EQ(s.tekst(), zacheta + "1\n" + raport_1 + "\n\n" + zacheta + "7\n" + raport_7);
+    zakoncz(s);
+}
+
+class BajtBezDalszych : public testing::TestWithParam<inny_klawisz> {};
+
+// Under LANG=C a byte from 0x80 up is a whole character (a Latin-2 letter),
+// or a UTF-8 one cut short: the N typed right after it is a key of its own.
+TEST_P(BajtBezDalszych, NastepnyKlawiszNieZjedzony)
+{
+    sesja_pty s("LANG=C LC_ALL=C exec '" PROGRAM "'", rodzaj_sesji::polecenie_bash);
+    wpisz_liczbe(s, "1");
+    const std::string przed = s.tekst();
+    s.pisz(GetParam().bajty + "n");
+    ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+    EXPECT_EQ(s.tekst(), przed + "\n\n" + zacheta);
+    wpisz_liczbe(s, "5");
+    EXPECT_EQ(s.tekst(), przed + "\n\n" + zacheta + "5\n" + raport_5);
+    zakoncz(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Klawisze, BajtBezDalszych,
+                         testing::Values(inny_klawisz{"latin2_o_kreskowane", "\xf3"},
+                                         inny_klawisz{"urwany_utf8", "\xc3"}),
+                         nazwa_przypadku());
+
 // The rest of the typed line waits for the next prompt; the key comes from the keyboard.
 TEST(Terminal, DwieLiczbyWJednejLinii)
 {
