@@ -41,17 +41,42 @@ std::string utf8(const std::wstring& szeroki)
     return wynik;
 }
 
-// The full path, as Windows resolves it against the working folder.
+// The full path, as Windows resolves it against the working folder; "" if it cannot.
 std::wstring pelna_sciezka(const std::wstring& sciezka)
 {
     const DWORD potrzeba = GetFullPathNameW(sciezka.c_str(), 0, nullptr, nullptr);
     if (potrzeba == 0)
-        return sciezka;
+        return L"";
     std::wstring wynik(potrzeba, L'\0');
     const DWORD n = GetFullPathNameW(sciezka.c_str(), potrzeba, wynik.data(), nullptr);
     if (n == 0 || n >= potrzeba)
-        return sciezka;
+        return L"";
     wynik.resize(n);
+    return wynik;
+}
+
+// Without the \\?\ prefix that lifts the length limit: a path as users write it.
+std::wstring bez_przedrostka(const std::wstring& sciezka)
+{
+    if (sciezka.rfind(L"\\\\?\\UNC\\", 0) == 0)
+        return L"\\\\" + sciezka.substr(8);
+    if (sciezka.rfind(L"\\\\?\\", 0) == 0)
+        return sciezka.substr(4);
+    return sciezka;
+}
+
+// In the code page the console shows, where there is a console; '?' for what
+// it cannot show. UTF-8 where there is none.
+std::string do_konsoli(const std::wstring& tekst)
+{
+    const UINT strona = GetConsoleOutputCP();
+    if (strona == 0 || strona == CP_UTF8)
+        return utf8(tekst);
+    const int ile = WideCharToMultiByte(strona, 0, tekst.data(), static_cast<int>(tekst.size()),
+                                        nullptr, 0, nullptr, nullptr);
+    std::string wynik(static_cast<std::size_t>(ile), '\0');
+    WideCharToMultiByte(strona, 0, tekst.data(), static_cast<int>(tekst.size()), wynik.data(), ile,
+                        nullptr, nullptr);
     return wynik;
 }
 
@@ -129,7 +154,8 @@ void platforma_czysc_ekran(std::ostream& wy)
 otwarcie platforma_otworz(const std::string& sciezka, std::FILE*& plik)
 {
     plik = nullptr;
-    const std::wstring pelna = dluga_sciezka(pelna_sciezka(szerokie(sciezka)));
+    const std::wstring szeroka = szerokie(sciezka), pelna_lub_nic = pelna_sciezka(szeroka);
+    const std::wstring pelna = dluga_sciezka(pelna_lub_nic.empty() ? szeroka : pelna_lub_nic);
     const DWORD atrybuty = GetFileAttributesW(pelna.c_str());
     if (atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_DIRECTORY))
         return otwarcie::brak;
@@ -162,4 +188,14 @@ std::string platforma_katalog_programu()
         sciezka.resize(sciezka.size() * 2);
     }
     return utf8(sciezka.substr(0, sciezka.find_last_of(L"\\/") + 1));
+}
+
+std::string platforma_pelna_sciezka(const std::string& sciezka)
+{
+    std::wstring pelna = pelna_sciezka(bez_przedrostka(szerokie(sciezka)));
+    if (pelna.empty())
+        return "";
+    if (pelna.size() > 1 && pelna.back() == L'\\' && pelna[pelna.size() - 2] != L':')
+        pelna.pop_back();
+    return do_konsoli(pelna);
 }
