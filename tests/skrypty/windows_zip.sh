@@ -38,10 +38,9 @@ done
 iconv -f UTF-8 -t UTF-8 "$folder/CZYTAJ.txt" > /dev/null 2>&1 || blad "CZYTAJ.txt is not UTF-8"
 grep -q 'Używanie' "$folder/CZYTAJ.txt" || blad "CZYTAJ.txt has lost its Polish letters"
 
-# A piped session with the program in `$1`, started from an empty folder;
-# returns the program's status.
+# A piped session with the program in `$1`, started from an empty folder,
+# left in `inny`; returns the program's status.
 uruchom() {
-  local inny
   inny=$(mktemp -d -p "$tmp")
   (cd "$inny" && set -o pipefail &&
     printf '360\nk' | "$wine" "$1" 2> "$tmp/bledy" | tr -d '\r' > "$tmp/wyjscie")
@@ -73,8 +72,12 @@ rm "$polski/liczby_pierwsze.txt"
 uruchom "$polski/dzielniki.exe"
 status=$?
 [ "$status" -eq 1 ] || blad "without the table the status is $status"
-[ "$(tr -d '\r' < "$tmp/bledy")" = "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt" ] ||
-  blad "without the table, standard error says: $(cat "$tmp/bledy")"
+# The two folders searched, as Windows names them (drive Z: is /), in UTF-8
+# where there is no console.
+dos() { printf 'Z:%s' "$(realpath "$1" | tr / '\\')"; }
+brak="Blad: nie mozna otworzyc pliku liczby_pierwsze.txt (szukano w: $(dos "$inny"), $(dos "$polski"))"
+[ "$(tr -d '\r' < "$tmp/bledy")" = "$brak" ] ||
+  blad "without the table, standard error says: $(cat "$tmp/bledy"), not: $brak"
 [ ! -s "$tmp/wyjscie" ] || blad "without the table, standard output says: $(cat "$tmp/wyjscie")"
 
 zakoncz "the zip, run from elsewhere, from Polish and deep folders, and without its table"

@@ -105,7 +105,11 @@ mkdir "$tmp/bez_tablicy"
 cp "$exe" "$tmp/bez_tablicy/"
 uruchom "$tmp/bez_tablicy" "$tmp/bez_tablicy/$(basename "$exe")"
 czekaj '^Wcisnij dowolny klawisz\.\.\.'
-ekran | grep -q '^Blad: nie mozna otworzyc pliku liczby_pierwsze\.txt$' || blad "the error line"
+# The folder searched, as Windows names it (drive Z: is /). The console
+# breaks the long line at the window's edge: the screen's rows are joined.
+bez_tablicy=$(realpath "$tmp/bez_tablicy" | tr / '\\')
+ekran | tr -d '\n' | grep -qF "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt (szukano w: \
+Z:$bez_tablicy)Wcisnij dowolny klawisz..." || blad "the error line"
 # The marker: a key, then a line for the shell. The program, waiting, takes
 # the key, so the shell's read gets the line alone; had it not waited, the key
 # would have gone to that read too.
