@@ -68,16 +68,19 @@ cp "$folder"/* "$gleboki/"
 [ ${#gleboki} -gt 300 ] || blad "the deep folder is too short"
 sprawdz_raport "$gleboki/dzielniki.exe"
 
-rm "$polski/liczby_pierwsze.txt"
-uruchom "$polski/dzielniki.exe"
-status=$?
-[ "$status" -eq 1 ] || blad "without the table the status is $status"
-# The two folders searched, as Windows names them (drive Z: is /), in UTF-8
-# where there is no console.
+# Without its table the program names the two folders searched, as Windows
+# names them (drive Z: is /, no \\?\ before a long path), in UTF-8 where
+# there is no console.
 dos() { printf 'Z:%s' "$(realpath "$1" | tr / '\\')"; }
-brak="Blad: nie mozna otworzyc pliku liczby_pierwsze.txt (szukano w: $(dos "$inny"), $(dos "$polski"))"
-[ "$(tr -d '\r' < "$tmp/bledy")" = "$brak" ] ||
-  blad "without the table, standard error says: $(cat "$tmp/bledy"), not: $brak"
-[ ! -s "$tmp/wyjscie" ] || blad "without the table, standard output says: $(cat "$tmp/wyjscie")"
+for katalog in "$polski" "$gleboki"; do
+  rm "$katalog/liczby_pierwsze.txt"
+  uruchom "$katalog/dzielniki.exe"
+  status=$?
+  [ "$status" -eq 1 ] || blad "without the table the status is $status"
+  brak="Blad: nie mozna otworzyc pliku liczby_pierwsze.txt (szukano w: $(dos "$inny"), $(dos "$katalog"))"
+  [ "$(tr -d '\r' < "$tmp/bledy")" = "$brak" ] ||
+    blad "without the table, standard error says: $(cat "$tmp/bledy"), not: $brak"
+  [ ! -s "$tmp/wyjscie" ] || blad "without the table, standard output says: $(cat "$tmp/wyjscie")"
+done
 
 zakoncz "the zip, run from elsewhere, from Polish and deep folders, and without its table"
