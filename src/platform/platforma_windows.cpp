@@ -31,15 +31,18 @@ std::wstring szerokie(const std::string& utf8)
     return wynik;
 }
 
-std::string utf8(const std::wstring& szeroki)
+// In code page `strona`; what it cannot hold becomes '?'.
+std::string w_stronie(const std::wstring& szeroki, UINT strona)
 {
-    const int ile = WideCharToMultiByte(CP_UTF8, 0, szeroki.data(),
-                                        static_cast<int>(szeroki.size()), nullptr, 0, nullptr, nullptr);
+    const int ile = WideCharToMultiByte(strona, 0, szeroki.data(), static_cast<int>(szeroki.size()),
+                                        nullptr, 0, nullptr, nullptr);
     std::string wynik(static_cast<std::size_t>(ile), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, szeroki.data(), static_cast<int>(szeroki.size()), wynik.data(),
+    WideCharToMultiByte(strona, 0, szeroki.data(), static_cast<int>(szeroki.size()), wynik.data(),
                         ile, nullptr, nullptr);
     return wynik;
 }
+
+std::string utf8(const std::wstring& szeroki) { return w_stronie(szeroki, CP_UTF8); }
 
 // The full path, as Windows resolves it against the working folder; "" if it cannot.
 std::wstring pelna_sciezka(const std::wstring& sciezka)
@@ -65,19 +68,12 @@ std::wstring bez_przedrostka(const std::wstring& sciezka)
     return sciezka;
 }
 
-// In the code page the console shows, where there is a console; '?' for what
-// it cannot show. UTF-8 where there is none.
+// In the code page the console shows, where there is a console; UTF-8
+// where there is none.
 std::string do_konsoli(const std::wstring& tekst)
 {
     const UINT strona = GetConsoleOutputCP();
-    if (strona == 0 || strona == CP_UTF8)
-        return utf8(tekst);
-    const int ile = WideCharToMultiByte(strona, 0, tekst.data(), static_cast<int>(tekst.size()),
-                                        nullptr, 0, nullptr, nullptr);
-    std::string wynik(static_cast<std::size_t>(ile), '\0');
-    WideCharToMultiByte(strona, 0, tekst.data(), static_cast<int>(tekst.size()), wynik.data(), ile,
-                        nullptr, nullptr);
-    return wynik;
+    return w_stronie(tekst, strona == 0 ? CP_UTF8 : strona);
 }
 
 bool zwykly_plik(std::FILE* plik)
