@@ -106,3 +106,8 @@ otwarcie platforma_otworz(const std::string& sciezka, std::FILE*& plik);
 // The folder that holds the running program, in UTF-8 with a trailing
 // separator, or "" when it cannot be found.
 std::string platforma_katalog_programu();
+
+// `sciezka` (in UTF-8, absolute or relative to the working folder) as a
+// message names it: absolute, without . or .. parts or a trailing separator,
+// in what the console can show. "" when the working folder cannot be found.
+std::string platforma_pelna_sciezka(const std::string& sciezka);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 inline constexpr std::int32_t zakres = 200000;
 inline constexpr const char* plik_tablicy = "liczby_pierwsze.txt";
@@ -11,20 +12,28 @@ inline constexpr const char* plik_tablicy = "liczby_pierwsze.txt";
 // The first `zakres` primes, ascending from 2, once loaded.
 extern std::int32_t liczby_p[zakres];
 
-// Why the table could not be loaded: no file, or one that could not be read
-// (nie_otwarto); `numer` is the count read (za_malo) or the entry at fault,
-// counted from 1 (zla_liczba).
+// Why the table could not be loaded: a file that could not be read
+// (nie_otwarto), or none in any place searched (nie_znaleziono); `numer` is
+// the count read (za_malo) or the entry at fault, counted from 1 (zla_liczba).
 struct blad_tablicy {
-    enum rodzaj_bledu { brak, nie_otwarto, za_malo, zla_liczba };
+    enum rodzaj_bledu { brak, nie_otwarto, za_malo, zla_liczba, nie_znaleziono };
+    blad_tablicy() = default;
+    blad_tablicy(rodzaj_bledu r, std::int32_t n) : rodzaj(r), numer(n) {}
     rodzaj_bledu rodzaj = brak;
     std::int32_t numer = 0;
+    // The file at fault as the message names it; "" for the bare `plik_tablicy`.
+    std::string plik;
+    // The folders searched in vain; "" for a working folder whose path is unknown.
+    std::vector<std::string> miejsca;
 };
 
 // Fills `liczby_p` from an open table file and checks what the search relies on.
 // A read error is never taken for the end of the file.
 blad_tablicy wczytaj_tablice(std::FILE* plik);
 
-// Loads the table from the working directory, or else from the program's own.
+// Loads the table from the working directory, or else from the program's own
+// (or where an installed copy keeps it). An error names the file at fault, or
+// the places searched.
 blad_tablicy odczyt_danych();
 
 // The error line for the user ("Blad: ..."), without a line end.

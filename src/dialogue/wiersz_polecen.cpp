@@ -23,7 +23,7 @@ constexpr const char* pomoc_poczatek =
     "Bez argumentow program pyta o liczbe (\"Podaj liczbe:\"), a po kazdym\n"
     "raporcie czeka na jeden klawisz: N - nastepna liczba, C - nastepna liczba\n"
     "i czyszczenie ekranu, K - koniec programu.\n"
-    "Z argumentami wypisuje raport o kazdej LICZBIE, z pusta linia miedzy\n"
+    "Z argumentami wypisuje raport o kazdej LICZBIE, z pustym wierszem miedzy\n"
     "raportami, i konczy prace; o nic nie pyta i nie czyta wejscia.\n"
     "\n"
     "Opcje:\n"

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
 
 namespace {
 
@@ -150,4 +151,22 @@ std::string platforma_katalog_programu()
         return "";
     std::string wynik(sciezka, static_cast<size_t>(n));
     return wynik.substr(0, wynik.rfind('/') + 1);
+}
+
+// Lexically: the folders it is given come from getcwd and /proc/self/exe,
+// which leave no links in them, so a .. after one of them is its parent.
+std::string platforma_pelna_sciezka(const std::string& sciezka)
+{
+    std::filesystem::path pelna = sciezka;
+    if (pelna.is_relative()) {
+        std::error_code blad;
+        const std::filesystem::path roboczy = std::filesystem::current_path(blad);
+        if (blad)
+            return "";
+        pelna = roboczy / pelna;
+    }
+    std::string wynik = pelna.lexically_normal().string();
+    if (wynik.size() > 1 && wynik.back() == '/')
+        wynik.pop_back();
+    return wynik;
 }

@@ -32,28 +32,49 @@ std::wstring szerokie(const std::string& utf8)
     return wynik;
 }
 
-std::string utf8(const std::wstring& szeroki)
+// In code page `strona`; what it cannot hold becomes '?'.
+std::string w_stronie(const std::wstring& szeroki, UINT strona)
 {
-    const int ile = WideCharToMultiByte(CP_UTF8, 0, szeroki.data(),
-                                        static_cast<int>(szeroki.size()), nullptr, 0, nullptr, nullptr);
+    const int ile = WideCharToMultiByte(strona, 0, szeroki.data(), static_cast<int>(szeroki.size()),
+                                        nullptr, 0, nullptr, nullptr);
     std::string wynik(static_cast<std::size_t>(ile), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, szeroki.data(), static_cast<int>(szeroki.size()), wynik.data(),
+    WideCharToMultiByte(strona, 0, szeroki.data(), static_cast<int>(szeroki.size()), wynik.data(),
                         ile, nullptr, nullptr);
     return wynik;
 }
 
-// The full path, as Windows resolves it against the working folder.
+std::string utf8(const std::wstring& szeroki) { return w_stronie(szeroki, CP_UTF8); }
+
+// The full path, as Windows resolves it against the working folder; "" if it cannot.
 std::wstring pelna_sciezka(const std::wstring& sciezka)
 {
     const DWORD potrzeba = GetFullPathNameW(sciezka.c_str(), 0, nullptr, nullptr);
     if (potrzeba == 0)
-        return sciezka;
+        return L"";
     std::wstring wynik(potrzeba, L'\0');
     const DWORD n = GetFullPathNameW(sciezka.c_str(), potrzeba, wynik.data(), nullptr);
     if (n == 0 || n >= potrzeba)
-        return sciezka;
+        return L"";
     wynik.resize(n);
     return wynik;
+}
+
+// Without the \\?\ prefix that lifts the length limit: a path as users write it.
+std::wstring bez_przedrostka(const std::wstring& sciezka)
+{
+    if (sciezka.rfind(L"\\\\?\\UNC\\", 0) == 0)
+        return L"\\\\" + sciezka.substr(8);
+    if (sciezka.rfind(L"\\\\?\\", 0) == 0)
+        return sciezka.substr(4);
+    return sciezka;
+}
+
+// In the code page the console shows, where there is a console; UTF-8
+// where there is none.
+std::string do_konsoli(const std::wstring& tekst)
+{
+    const UINT strona = GetConsoleOutputCP();
+    return w_stronie(tekst, strona == 0 ? CP_UTF8 : strona);
 }
 
 bool zwykly_plik(std::FILE* plik)
@@ -145,7 +166,8 @@ void platforma_czysc_ekran(std::ostream& wy)
 otwarcie platforma_otworz(const std::string& sciezka, std::FILE*& plik)
 {
     plik = nullptr;
-    const std::wstring pelna = dluga_sciezka(pelna_sciezka(szerokie(sciezka)));
+    const std::wstring szeroka = szerokie(sciezka), pelna_lub_nic = pelna_sciezka(szeroka);
+    const std::wstring pelna = dluga_sciezka(pelna_lub_nic.empty() ? szeroka : pelna_lub_nic);
     const DWORD atrybuty = GetFileAttributesW(pelna.c_str());
     if (atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_DIRECTORY))
         return otwarcie::brak;
@@ -178,4 +200,14 @@ std::string platforma_katalog_programu()
         sciezka.resize(sciezka.size() * 2);
     }
     return utf8(sciezka.substr(0, sciezka.find_last_of(L"\\/") + 1));
+}
+
+std::string platforma_pelna_sciezka(const std::string& sciezka)
+{
+    std::wstring pelna = pelna_sciezka(bez_przedrostka(szerokie(sciezka)));
+    if (pelna.empty())
+        return "";
+    if (pelna.size() > 1 && pelna.back() == L'\\' && pelna[pelna.size() - 2] != L':')
+        pelna.pop_back();
+    return do_konsoli(pelna);
 }

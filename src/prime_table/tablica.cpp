@@ -163,10 +163,16 @@ blad_tablicy wczytaj_tablice(std::FILE* plik)
 
 std::string opis_bledu(const blad_tablicy& blad)
 {
-    const std::string plik = plik_tablicy;
+    const std::string plik = blad.plik.empty() ? plik_tablicy : blad.plik;
     switch (blad.rodzaj) {
     case blad_tablicy::nie_otwarto:
         return "Blad: nie mozna otworzyc pliku " + plik;
+    case blad_tablicy::nie_znaleziono: {
+        std::string miejsca;
+        for (const std::string& m : blad.miejsca)
+            miejsca += (miejsca.empty() ? "" : ", ") + (m.empty() ? "katalog roboczy" : m);
+        return "Blad: nie mozna otworzyc pliku " + plik + " (szukano w: " + miejsca + ")";
+    }
     case blad_tablicy::za_malo:
         return "Blad: plik " + plik + " zawiera tylko " + std::to_string(blad.numer) +
                " liczb z " + std::to_string(zakres);

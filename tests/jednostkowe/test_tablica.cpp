@@ -229,6 +229,55 @@ TEST(Tablica, BrakPliku)
               "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt");
 }
 
+struct opis {
+    const char* nazwa;
+    blad_tablicy blad;
+    const char* komunikat;
+};
+
+void PrintTo(const opis& p, std::ostream* os) { *os << p.nazwa; }
+
+blad_tablicy w_pliku(blad_tablicy::rodzaj_bledu rodzaj, std::int32_t numer, const char* plik)
+{
+    blad_tablicy b{rodzaj, numer};
+    b.plik = plik;
+    return b;
+}
+
+blad_tablicy szukano(std::vector<std::string> miejsca)
+{
+    blad_tablicy b{blad_tablicy::nie_znaleziono, 0};
+    b.miejsca = std::move(miejsca);
+    return b;
+}
+
+class OpisBledu : public testing::TestWithParam<opis> {};
+
+// The words before the file stay as they were, for scripts that look for them.
+TEST_P(OpisBledu, NazywaPlikLubMiejsca)
+{
+    EXPECT_EQ(opis_bledu(GetParam().blad), GetParam().komunikat);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Komunikaty, OpisBledu,
+    testing::Values(
+        opis{"nieczytelny", w_pliku(blad_tablicy::nie_otwarto, 0, "/home/ala/liczby_pierwsze.txt"),
+             "Blad: nie mozna otworzyc pliku /home/ala/liczby_pierwsze.txt"},
+        opis{"krotki", w_pliku(blad_tablicy::za_malo, 3, "C:\\Pobrane\\liczby_pierwsze.txt"),
+             "Blad: plik C:\\Pobrane\\liczby_pierwsze.txt zawiera tylko 3 liczb z 200000"},
+        opis{"zla_liczba", w_pliku(blad_tablicy::zla_liczba, 1, "/home/ala/liczby_pierwsze.txt"),
+             "Blad: niepoprawna liczba nr 1 w pliku /home/ala/liczby_pierwsze.txt"},
+        opis{"nie_znaleziono", szukano({"/home/ala", "/usr/bin", "/usr/share/dzielniki"}),
+             "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt (szukano w: /home/ala, /usr/bin, "
+             "/usr/share/dzielniki)"},
+        opis{"nie_znaleziono_w_jednym", szukano({"/"}),
+             "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt (szukano w: /)"},
+        opis{"roboczy_bez_sciezki", szukano({"", "/usr/bin"}),
+             "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt (szukano w: katalog roboczy, "
+             "/usr/bin)"}),
+    nazwa_przypadku());
+
 // The file the build generates holds exactly the first 200000 primes, each
 // followed by a separator, and the program's loader accepts it.
 TEST(Tablica, WygenerowanyPlik)

@@ -2,6 +2,7 @@
 // arguments, and output that cannot be written.
 #include "dokumenty.h"
 #include "katalog.h"
+#include "komunikaty_tablicy.h"
 #include "nazwa_przypadku.h"
 #include "oczekiwane.h"
 #include "uruchom.h"
@@ -44,7 +45,8 @@ std::string zly(const std::string& argument, const std::string& opis = nie_liczb
 {
     return "dzielniki: '" + argument + "': " + opis + "\n";
 }
-const std::string brak_tablicy = "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt\n";
+// Stands for the message that no table was found, which names the folder the test makes.
+const std::string bez_tablicy_w_katalogu = "(brak tablicy)";
 
 std::string nieznana(const std::string& opcja)
 {
@@ -83,7 +85,9 @@ TEST_P(Argumenty, WyjscieBledyIStatus)
         p.bez_tablicy ? uruchom(kopia_programu(k), "12\nk\n", k.sciezka(), p.arg)
                       : uruchom(badany_program(), "12\nk\n", "", p.arg);
     EXPECT_EQ(w.wyjscie, p.wyjscie);
-    EXPECT_EQ(w.bledy, p.bledy);
+    EXPECT_EQ(w.bledy, p.bledy == bez_tablicy_w_katalogu
+                           ? brak_tablicy(miejsca_tablicy(k.sciezka(), k.sciezka()))
+                           : p.bledy);
     EXPECT_EQ(w.status, p.status);
 }
 
@@ -118,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         przypadek{"wersja", {"--version", "--help", "12"}, wersja, "", 0, true},
         // With nothing to report the table is not looked for.
         przypadek{"bez_tablicy_zla_liczba", {"x"}, "", zly("x"), 1, true},
-        przypadek{"bez_tablicy_raport", {"x", "12"}, "", brak_tablicy, 1, true},
+        przypadek{"bez_tablicy_raport", {"x", "12"}, "", bez_tablicy_w_katalogu, 1, true},
         pod_wine() ? przypadek{"pomoc_windows", {"/?"}, pomoc, "", 0, true}
                    : przypadek{"pomoc_windows", {"/?"}, "", zly("/?"), 1}),
     nazwa_przypadku());

@@ -185,6 +185,18 @@ TEST(DokumentyPolskie, PrzyczynyKodowJakWPomocy)
                 << "status " << kod << " lacks \"" << przyczyna << "\": " << opisy[kod];
 }
 
+// One word for a line of text: "wiersz", never "linia", wherever a Polish
+// reader looks, the help included.
+TEST(DokumentyPolskie, WierszNieLinia)
+{
+    for (const char* plik : {"README.pl.md", "doc/CZYTAJ.txt", "doc/dzielniki.pl.1.in"}) {
+        const std::string tekst = caly_plik(plik);
+        ASSERT_NE(tekst.find("wiersz"), std::string::npos) << plik;
+        EXPECT_EQ(bez_polskich_liter(tekst).find("lini"), std::string::npos) << plik;
+    }
+    EXPECT_EQ(pomoc_programu().find("lini"), std::string::npos);
+}
+
 // The Polish README shows the help as the program prints it.
 TEST(DokumentyPolskie, ReadmePokazujePomoc)
 {

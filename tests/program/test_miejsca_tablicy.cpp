@@ -1,6 +1,7 @@
 // Where the program looks for its table, and what it passes over there: the
 // working folder, the program's own folder, and where an installed copy keeps it.
 #include "katalog.h"
+#include "komunikaty_tablicy.h"
 #include "nazwa_przypadku.h"
 #include "oczekiwane.h"
 #include "uruchom.h"
@@ -18,11 +19,12 @@
 
 namespace {
 
-// The program ended as it does where the table cannot be opened or read.
-void tablica_nie_otwarta(const wynik_procesu& w)
+// The program ended with the error line `blad`, as it does where no table
+// can be used.
+void bez_tablicy(const wynik_procesu& w, const std::string& blad)
 {
     EXPECT_EQ(w.wyjscie, "");
-    EXPECT_EQ(w.bledy, "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt\n");
+    EXPECT_EQ(w.bledy, blad);
     EXPECT_EQ(w.status, 1);
 }
 
@@ -49,8 +51,62 @@ TEST(Potok, TablicaZKataloguRoboczegoMaPierwszenstwo)
     const katalog_tymczasowy roboczy;
     zapisz_plik(roboczy / "liczby_pierwsze.txt", "2, 3, 5");
     const wynik_procesu w = uruchom(badany_program(), "12\nk", roboczy.sciezka());
-    EXPECT_EQ(w.bledy, "Blad: plik liczby_pierwsze.txt zawiera tylko 3 liczb z 200000\n");
-    EXPECT_EQ(w.status, 1);
+    bez_tablicy(w, "Blad: plik " + w_komunikacie(roboczy.sciezka(), "liczby_pierwsze.txt") +
+                       " zawiera tylko 3 liczb z 200000\n");
+}
+
+struct droga {
+    const char* nazwa;
+    const char* roboczy;  // the working folder, in the test's folder
+    const char* program;  // where a copy of the program is started; "" for the one built
+};
+
+void PrintTo(const droga& p, std::ostream* os) { *os << p.nazwa; }
+
+class DrogaDoTablicy : public testing::TestWithParam<droga> {};
+
+// Reached through a link or through . and .., a damaged table is named by
+// its folder's own absolute path, so that the user can tell which file it is.
+TEST_P(DrogaDoTablicy, KomunikatNazywaPlikPelnaSciezka)
+{
+    const katalog_tymczasowy k;
+    std::filesystem::create_directories(k / "tablica");
+    std::filesystem::create_directories(k / "pusty");
+    std::filesystem::create_directory_symlink("tablica", k / "dowiazanie");
+    zapisz_plik(k / "tablica/liczby_pierwsze.txt", "2,3,x");
+    std::string program = badany_program();
+    if (*GetParam().program != '\0') {
+        kopia_programu(k / "tablica");
+        program = k / (GetParam().program + program.substr(program.rfind('/') + 1));
+    }
+    bez_tablicy(uruchom(program, "12\nk", k / GetParam().roboczy),
+                "Blad: niepoprawna liczba nr 3 w pliku " +
+                    w_komunikacie(k / "tablica", "liczby_pierwsze.txt") + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Potok, DrogaDoTablicy,
+    testing::Values(droga{"roboczy_przez_dowiazanie", "dowiazanie", ""},
+                    droga{"roboczy_przez_kropki", "pusty/.././tablica/../tablica", ""},
+                    droga{"obok_programu_przez_kropki", "pusty", "pusty/../tablica/./"}),
+    nazwa_przypadku());
+
+// Where the working folder has no path any more (removed while the program
+// runs in it), the message says so, and names the program's folders.
+TEST(Potok, BrakTablicyWUsunietymKatalogu)
+{
+    if (wine() != nullptr)
+        GTEST_SKIP() << "wine needs a working folder to start in";
+    const katalog_tymczasowy k, programu;
+    const std::string usuniety = k / "usuniety";
+    const wynik_procesu w =
+        uruchom("/bin/sh", "12\nk", k.sciezka(),
+                {"-c", "mkdir \"$0\" && cd \"$0\" && rmdir \"$0\" && exec \"$1\"", usuniety,
+                 kopia_programu(programu)});
+    // The program's own folder, and the installed copy's.
+    std::vector<std::string> miejsca = miejsca_tablicy(programu.sciezka(), programu.sciezka());
+    miejsca.insert(miejsca.begin(), "katalog roboczy");
+    bez_tablicy(w, brak_tablicy(miejsca));
 }
 
 struct nie_plik {
@@ -69,7 +125,8 @@ TEST_P(NieZwyklyPlik, PomijanyJakBrakujacy)
     const katalog_tymczasowy roboczy, programu;
     GetParam().utworz(roboczy / "liczby_pierwsze.txt");
     tablica_wczytana(uruchom(badany_program(), "12\nk", roboczy.sciezka()));
-    tablica_nie_otwarta(uruchom(kopia_programu(programu), "12\nk", roboczy.sciezka()));
+    bez_tablicy(uruchom(kopia_programu(programu), "12\nk", roboczy.sciezka()),
+                brak_tablicy(miejsca_tablicy(roboczy.sciezka(), programu.sciezka())));
 }
 
 // A copy of the program in the bin folder of a prefix of its own, and the
@@ -102,7 +159,8 @@ TEST_P(NieZwyklyPlik, PomijanyObokProgramu)
     const instalacja i;
     GetParam().utworz(i.bin + "/liczby_pierwsze.txt");
     if (i.dane.empty()) {
-        tablica_nie_otwarta(uruchom(i.program, "12\nk", roboczy.sciezka()));
+        bez_tablicy(uruchom(i.program, "12\nk", roboczy.sciezka()),
+                    brak_tablicy(miejsca_tablicy(roboczy.sciezka(), i.bin)));
         return;
     }
     std::filesystem::copy_file(TABLICA, i.dane + "/liczby_pierwsze.txt");
@@ -117,7 +175,8 @@ TEST_P(NieZwyklyPlik, PomijanyWKataloguInstalacji)
         GTEST_SKIP() << "the Windows program looks for its table beside itself only";
     const katalog_tymczasowy roboczy;
     GetParam().utworz(i.dane + "/liczby_pierwsze.txt");
-    tablica_nie_otwarta(uruchom(i.program, "12\nk", roboczy.sciezka()));
+    bez_tablicy(uruchom(i.program, "12\nk", roboczy.sciezka()),
+                brak_tablicy(miejsca_tablicy(roboczy.sciezka(), i.bin)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +195,8 @@ TEST(Potok, BladOdczytuTablicy)
 {
     const katalog_tymczasowy roboczy;
     ASSERT_EQ(symlink("/proc/self/mem", (roboczy / "liczby_pierwsze.txt").c_str()), 0);
-    tablica_nie_otwarta(uruchom(badany_program(), "12\nk", roboczy.sciezka()));
+    bez_tablicy(uruchom(badany_program(), "12\nk", roboczy.sciezka()),
+                tablica_nieczytelna(roboczy.sciezka()));
 }
 
 // Root reads any file; it runs the program as user nobody, for whom
@@ -197,7 +257,7 @@ TEST(Potok, TablicaBezPrawaOdczytu)
     const std::string tablica = u.roboczy() + "/liczby_pierwsze.txt";
     zapisz_plik(tablica, "2, 3, 5");
     ASSERT_EQ(chmod(tablica.c_str(), 0), 0);
-    tablica_nie_otwarta(u.uruchom_12_k());
+    bez_tablicy(u.uruchom_12_k(), tablica_nieczytelna(u.roboczy()));
 }
 
 // A working folder the user may not search shows no table: the one beside
@@ -236,7 +296,8 @@ TEST(Potok, TablicaTylkoDoZapisu)
         GTEST_SKIP() << "no " << atrybut << " that refuses to be read";
     const katalog_tymczasowy roboczy;
     ASSERT_EQ(symlink(atrybut, (roboczy / "liczby_pierwsze.txt").c_str()), 0);
-    tablica_nie_otwarta(uruchom(badany_program(), "12\nk", roboczy.sciezka()));
+    bez_tablicy(uruchom(badany_program(), "12\nk", roboczy.sciezka()),
+                tablica_nieczytelna(roboczy.sciezka()));
 }
 
 // Installed under any prefix, the program finds its table in ../share/dzielniki.

@@ -1,4 +1,5 @@
 #include "katalog.h"
+#include "komunikaty_tablicy.h"
 #include "nazwa_przypadku.h"
 #include "oczekiwane.h"
 #include "sito.h"
@@ -119,8 +120,15 @@ TEST(Potok, WyjscieWidoczneZanimProgramCzeka)
 struct zla_tablica {
     const char* nazwa;
     std::optional<std::string> tresc;  // none: no file at all
-    const char* komunikat;
+    // The error line, for a working folder `roboczy` and a program in `programu`.
+    std::string (*komunikat)(const std::string& roboczy, const std::string& programu);
 };
+
+// The table in the working folder, as the messages name it.
+std::string tablica_w(const std::string& roboczy)
+{
+    return w_komunikacie(roboczy, "liczby_pierwsze.txt");
+}
 
 // The whole table, rising, with 4 in place of 3: the report on 9 would list
 // 1 and 9 alone.
@@ -144,20 +152,30 @@ TEST_P(ZlaTablica, KonczyProgramZKomunikatem)
         zapisz_plik(roboczy / "liczby_pierwsze.txt", *GetParam().tresc);
     const wynik_procesu w = uruchom(kopia_programu(programu), "12\nk\n", roboczy.sciezka());
     EXPECT_EQ(w.wyjscie, "");
-    EXPECT_EQ(w.bledy, std::string(GetParam().komunikat) + "\n");
+    EXPECT_EQ(w.bledy, GetParam().komunikat(roboczy.sciezka(), programu.sciezka()));
     EXPECT_EQ(w.status, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, ZlaTablica,
     testing::Values(
-        zla_tablica{"brak", std::nullopt, "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt"},
+        zla_tablica{"brak", std::nullopt,
+                    [](const std::string& roboczy, const std::string& programu) {
+                        return brak_tablicy(miejsca_tablicy(roboczy, programu));
+                    }},
         zla_tablica{"krotka", "2,3,5,7,",
-                    "Blad: plik liczby_pierwsze.txt zawiera tylko 4 liczb z 200000"},
+                    [](const std::string& roboczy, const std::string&) {
+                        return "Blad: plik " + tablica_w(roboczy) +
+                               " zawiera tylko 4 liczb z 200000\n";
+                    }},
         zla_tablica{"uszkodzona", "2,3,x,7",
-                    "Blad: niepoprawna liczba nr 3 w pliku liczby_pierwsze.txt"},
+                    [](const std::string& roboczy, const std::string&) {
+                        return "Blad: niepoprawna liczba nr 3 w pliku " + tablica_w(roboczy) + "\n";
+                    }},
         zla_tablica{"bez_trojki", bez_trojki(),
-                    "Blad: niepoprawna liczba nr 2 w pliku liczby_pierwsze.txt"}),
+                    [](const std::string& roboczy, const std::string&) {
+                        return "Blad: niepoprawna liczba nr 2 w pliku " + tablica_w(roboczy) + "\n";
+                    }}),
     nazwa_przypadku());
 
 }  // namespace

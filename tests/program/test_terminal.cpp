@@ -1,4 +1,5 @@
 #include "katalog.h"
+#include "komunikaty_tablicy.h"
 #include "nazwa_przypadku.h"
 #include "oczekiwane.h"
 #include "uruchom.h"
@@ -442,7 +443,7 @@ TEST(Terminal, BladStartuBezCzekania)
     const std::string program = kopia_programu(katalog);
     sesja_pty s("cd '" + katalog.sciezka() + "' && exec '" + program + "'",
                 rodzaj_sesji::polecenie_bash);
-    const std::string blad = "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt\n";
+    const std::string blad = brak_tablicy(miejsca_tablicy(katalog.sciezka(), katalog.sciezka()));
     EXPECT_EQ(s.czekaj_na_koniec(), 1);
     EXPECT_TRUE(s.czekaj_na(blad));
     EXPECT_EQ(s.tekst(), blad);

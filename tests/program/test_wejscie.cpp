@@ -33,21 +33,37 @@ TEST(WejscieZPotoku, CCzysciEkranTerminala)
     EXPECT_EQ(s.czekaj_na_koniec(), 0);
 }
 
+struct na_zapas {
+    const char* nazwa;
+    std::string klawisze;  // typed at once at the menu; 36 and 45 are to be reported
+};
+
+void PrintTo(const na_zapas& p, std::ostream* os) { *os << p.nazwa; }
+
+class WierszeNaZapas : public testing::TestWithParam<na_zapas> {};
+
 // Output piped on (`dzielniki | tee log`) while the keys come from a terminal:
 // two lines typed at once at the menu are both reported, the second after
-// its N is taken from what the terminal handed over with the first.
-TEST(WejscieZTerminala, WierszeWpisaneNaZapasPrzyMenu)
+// its N is taken from what the terminal handed over with the first. A key
+// outside ASCII among them is one more key to pass over, not the end.
+TEST_P(WierszeNaZapas, PrzyMenu)
 {
     sesja_pty s(program_w_bashu() + " | cat; exit ${PIPESTATUS[0]}", rodzaj_sesji::polecenie_bash);
     ASSERT_TRUE(s.czekaj_na(zacheta));
     s.pisz("12\r");
     ASSERT_TRUE(s.czekaj_na_klawisz(menu));
-    s.pisz("n36\rn45\r");
+    s.pisz(GetParam().klawisze);
     ASSERT_TRUE(s.czekaj_na_klawisz(raport_wzorcowy(45)));
     EXPECT_EQ(s.tekst(), zacheta + "12\n" + raport_12 + "\n\n" + zacheta + raport_wzorcowy(36) +
                              "\n\n" + zacheta + raport_wzorcowy(45));
     zakoncz(s);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    WejscieZTerminala, WierszeNaZapas,
+    testing::Values(na_zapas{"ascii", "n36\rn45\r"},
+                    na_zapas{"litera_spoza_ascii", "n36\r\xc5\x82n45\r"}),
+    nazwa_przypadku());
 
 // At a terminal too: continued in the background with SIGTTIN and SIGTTOU
 // ignored, the program's read of the terminal fails (EIO) rather than stop

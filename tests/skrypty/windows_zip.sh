@@ -38,10 +38,9 @@ done
 iconv -f UTF-8 -t UTF-8 "$folder/CZYTAJ.txt" > /dev/null 2>&1 || blad "CZYTAJ.txt is not UTF-8"
 grep -q 'Używanie' "$folder/CZYTAJ.txt" || blad "CZYTAJ.txt has lost its Polish letters"
 
-# A piped session with the program in `$1`, started from an empty folder;
-# returns the program's status.
+# A piped session with the program in `$1`, started from an empty folder,
+# left in `inny`; returns the program's status.
 uruchom() {
-  local inny
   inny=$(mktemp -d -p "$tmp")
   (cd "$inny" && set -o pipefail &&
     printf '360\nk' | "$wine" "$1" 2> "$tmp/bledy" | tr -d '\r' > "$tmp/wyjscie")
@@ -69,12 +68,19 @@ cp "$folder"/* "$gleboki/"
 [ ${#gleboki} -gt 300 ] || blad "the deep folder is too short"
 sprawdz_raport "$gleboki/dzielniki.exe"
 
-rm "$polski/liczby_pierwsze.txt"
-uruchom "$polski/dzielniki.exe"
-status=$?
-[ "$status" -eq 1 ] || blad "without the table the status is $status"
-[ "$(tr -d '\r' < "$tmp/bledy")" = "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt" ] ||
-  blad "without the table, standard error says: $(cat "$tmp/bledy")"
-[ ! -s "$tmp/wyjscie" ] || blad "without the table, standard output says: $(cat "$tmp/wyjscie")"
+# Without its table the program names the two folders searched, as Windows
+# names them (drive Z: is /, no \\?\ before a long path), in UTF-8 where
+# there is no console.
+dos() { printf 'Z:%s' "$(realpath "$1" | tr / '\\')"; }
+for katalog in "$polski" "$gleboki"; do
+  rm "$katalog/liczby_pierwsze.txt"
+  uruchom "$katalog/dzielniki.exe"
+  status=$?
+  [ "$status" -eq 1 ] || blad "without the table the status is $status"
+  brak="Blad: nie mozna otworzyc pliku liczby_pierwsze.txt (szukano w: $(dos "$inny"), $(dos "$katalog"))"
+  [ "$(tr -d '\r' < "$tmp/bledy")" = "$brak" ] ||
+    blad "without the table, standard error says: $(cat "$tmp/bledy"), not: $brak"
+  [ ! -s "$tmp/wyjscie" ] || blad "without the table, standard output says: $(cat "$tmp/wyjscie")"
+done
 
 zakoncz "the zip, run from elsewhere, from Polish and deep folders, and without its table"

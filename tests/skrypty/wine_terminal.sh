@@ -41,14 +41,17 @@ czekaj() {
 pisz() { t send-keys -t 0 -l -- "$1"; }
 klawisz() { t send-keys -t 0 "$1"; }
 
-# Starts program $2 in a new window, from folder $1. After it the shell reads
-# a line and shows it: what the program left unread.
+# Starts program $2 in a new window, from folder $1, with arguments $3 (quoted
+# for the shell). After it the shell reads a line and shows it: what the
+# program left unread.
 uruchom() {
   t kill-server 2> /dev/null
   sesja=$((sesja + 1))
   t new-session -d -x 120 -y 40 \
-    "cd '$1' && wine '$2'; echo \"STATUS=\$?\"; read -r w; echo \"WCZYTANE=\$w\"; sleep 600"
+    "cd '$1' && wine '$2' ${3:-}; echo \"STATUS=\$?\"; read -r w; echo \"WCZYTANE=\$w\"; sleep 600"
 }
+# A path as Windows names it under wine: drive Z: is /.
+dos() { printf 'Z:%s' "$(realpath "$1" | tr / '\\')"; }
 
 uruchom "$tmp" "$exe"
 
@@ -95,8 +98,16 @@ czekaj '^Koniec programu\. Wcisnij dowolny klawisz\.\.\.'
 pisz q
 czekaj '^STATUS=' 30
 ekran | grep -q '^STATUS=0$' || blad "exit status"
-# Ctrl-C: wine takes it from the terminal itself and ends the program, so
-# _getch never sees code 3; the unit tests check that code through the seam.
+
+# Ctrl-C at the menu ends the program as Windows ends one by Ctrl-C
+# (STATUS_CONTROL_C_EXIT). wine takes a Ctrl-C typed at the terminal itself,
+# so a helper on the same console presses it there, as a key.
+uruchom "$tmp" "$(dirname "$exe")/ctrl_c_w_konsoli.exe" "'N - nastepna liczba' '$(dos "$exe")'"
+czekaj '^Podaj liczbe:' 60
+pisz 12
+klawisz Enter
+czekaj '^KOD=' 30
+ekran | grep -q '^KOD=C000013A$' || blad "Ctrl-C at the menu"
 
 # Alone on its console, as after a double-click (wine gives each program
 # started from a terminal a console of its own): a start-up error stays on
@@ -105,7 +116,10 @@ mkdir "$tmp/bez_tablicy"
 cp "$exe" "$tmp/bez_tablicy/"
 uruchom "$tmp/bez_tablicy" "$tmp/bez_tablicy/$(basename "$exe")"
 czekaj '^Wcisnij dowolny klawisz\.\.\.'
-ekran | grep -q '^Blad: nie mozna otworzyc pliku liczby_pierwsze\.txt$' || blad "the error line"
+# The folder searched, as Windows names it (drive Z: is /). The console
+# breaks the long line at the window's edge: the screen's rows are joined.
+ekran | tr -d '\n' | grep -qF "Blad: nie mozna otworzyc pliku liczby_pierwsze.txt (szukano w: \
+$(dos "$tmp/bez_tablicy"))Wcisnij dowolny klawisz..." || blad "the error line"
 # The marker: a key, then a line for the shell. The program, waiting, takes
 # the key, so the shell's read gets the line alone; had it not waited, the key
 # would have gone to that read too.
@@ -116,4 +130,4 @@ klawisz Enter
 czekaj '^WCZYTANE='
 ekran | grep -q '^WCZYTANE=y$' || blad "the window did not wait for a key"
 ekran | grep -q '^STATUS=1$' || blad "exit status after a start-up error"
-echo "passed: report, ignored keys, C, a negative number, K, farewell, status 0; a start-up error waits for a key"
+echo "passed: report, ignored keys, C, a negative number, K, farewell, status 0; Ctrl-C at the menu; a start-up error waits for a key"

@@ -1,6 +1,7 @@
 #include "dokumenty.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -48,4 +49,11 @@ std::string sekcja_man(const std::string& plik, const std::string& nazwa)
             wynik += linia + "\n";
     }
     return wynik;
+}
+
+std::string caly_plik(const std::string& plik)
+{
+    std::ostringstream tekst;
+    tekst << otworz(plik).rdbuf();
+    return tekst.str();
 }

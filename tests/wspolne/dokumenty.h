@@ -13,3 +13,6 @@ std::string blok_po(const std::string& plik, const std::string& znacznik,
 // The source lines of a man page's section, between its .SH line (the name
 // quoted or not) and the next one, each with its line end.
 std::string sekcja_man(const std::string& plik, const std::string& nazwa);
+
+// The whole of `plik` (a path under the sources).
+std::string caly_plik(const std::string& plik);
