@@ -4,6 +4,7 @@
 #include "katalog.h"
 #include "nazwa_przypadku.h"
 #include "oczekiwane.h"
+#include "pod_wine.h"
 #include "uruchom.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ void PrintTo(const przypadek& p, std::ostream* os) { *os << p.nazwa; }
 class Argumenty : public testing::TestWithParam<przypadek> {};
 
 // Standard input holds a session that must never be read.
-TEST_P(Argumenty, WyjscieBledyIStatus)
+TEST_P_TAKZE_POD_WINE(Argumenty, WyjscieBledyIStatus)
 {
     const przypadek& p = GetParam();
     const katalog_tymczasowy k;

@@ -1,6 +1,7 @@
 #include "katalog.h"
 #include "nazwa_przypadku.h"
 #include "oczekiwane.h"
+#include "pod_wine.h"
 #include "sito.h"
 #include "uruchom.h"
 
@@ -21,7 +22,7 @@ void PrintTo(const skrypt& p, std::ostream* os) { *os << p.nazwa; }
 
 class Skrypt : public testing::TestWithParam<skrypt> {};
 
-TEST_P(Skrypt, CalaSesja)
+TEST_P_TAKZE_POD_WINE(Skrypt, CalaSesja)
 {
     const wynik_procesu w = uruchom(badany_program(), GetParam().wejscie);
     EXPECT_EQ(w.wyjscie, GetParam().wyjscie);
@@ -84,7 +85,7 @@ void PrintTo(const zla_tablica& p, std::ostream* os) { *os << p.nazwa; }
 class ZlaTablica : public testing::TestWithParam<zla_tablica> {};
 
 // Nothing reaches standard output; one line on standard error; status 1.
-TEST_P(ZlaTablica, KonczyProgramZKomunikatem)
+TEST_P_TAKZE_POD_WINE(ZlaTablica, KonczyProgramZKomunikatem)
 {
     const katalog_tymczasowy roboczy, programu;
     if (GetParam().tresc)
