@@ -1,14 +1,13 @@
 // What counts as a whole number, at the prompt and on the command line alike.
 #pragma once
 
+#include "cyfra.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 enum class ocena_liczby { liczba, nie_liczba, poza_zakresem };
-
-// An ASCII digit: digits of other scripts are no part of a number.
-bool cyfra(char c);
 
 // The blanks that separate numbers on a line: space, tab, CR, VT and FF.
 bool bialy_znak(char c);

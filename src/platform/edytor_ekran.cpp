@@ -66,7 +66,7 @@ void pokaz(miejsce& m, wchar_t c, int szerokosc)
 int komorki_do_kursora(EditLine* el, int szerokosc)
 {
     miejsce m;
-    for (const char* z = zacheta(el); *z != '\0'; ++z)
+    for (const char* z = zacheta_edytora(el); *z != '\0'; ++z)
         pokaz(m, static_cast<unsigned char>(*z), szerokosc);
     const LineInfoW* linia = el_wline(el);
     for (const wchar_t* c = linia->buffer; c < linia->cursor; ++c)

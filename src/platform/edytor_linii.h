@@ -18,10 +18,10 @@ termios tryb_edytora_z(const termios& zwykly);
 void klawisze_edytora(EditLine* el);
 
 // The prompt of the line being read (EL_PROMPT).
-char* zacheta(EditLine* el);
+char* zacheta_edytora(EditLine* el);
 
 // One character of the keyboard, in the locale's encoding (EL_GETCFN).
-int znak(EditLine* el, wchar_t* wynik);
+int znak_edytora(EditLine* el, wchar_t* wynik);
 
 // Before a line is read: the screen is as libedit drew it, at the window's
 // present size.

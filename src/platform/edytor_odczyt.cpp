@@ -19,9 +19,11 @@ const char* zacheta_teraz = "";
 // Bytes read past a sequence that did not decode; they are read again first.
 std::string odlozone;
 
-// One byte of the keyboard: 1; 0 at the end of input or when the read failed
-// (the failure kept as the read error); -1 when a signal came first.
-int bajt(unsigned char& b)
+// One byte of the keyboard for the line editor, first those put back after a
+// sequence that did not decode; no time limit, but a signal ends the wait.
+// 1; 0 at the end of input or when the read failed (the failure kept as the
+// read error); -1 when a signal came first.
+int bajt_edytora(unsigned char& b)
 {
     if (!odlozone.empty()) {
         b = static_cast<unsigned char>(odlozone[0]);
@@ -58,11 +60,11 @@ void do_historii(const wchar_t* w, int ile)
 
 }  // namespace
 
-char* zacheta(EditLine*) { return const_cast<char*>(zacheta_teraz); }
+char* zacheta_edytora(EditLine*) { return const_cast<char*>(zacheta_teraz); }
 
 // One character in the locale's encoding. A sequence that does not decode
 // stands as U+FFFD, which no number holds; the bytes after its first are read again.
-int znak(EditLine* el, wchar_t* wynik)
+int znak_edytora(EditLine* el, wchar_t* wynik)
 {
     char bajty[MB_LEN_MAX];
     std::size_t n = 0;
@@ -70,7 +72,7 @@ int znak(EditLine* el, wchar_t* wynik)
     for (;;) {
         po_sygnale(el);
         unsigned char b;
-        const int r = bajt(b);
+        const int r = bajt_edytora(b);
         // A signal that came with the byte: the screen is put right before
         // libedit draws on it.
         po_sygnale(el);

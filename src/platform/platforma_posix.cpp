@@ -32,9 +32,9 @@ int znak_konca_wejscia()
     return znak == _POSIX_VDISABLE ? -1 : znak;
 }
 
-// One byte from the keyboard, first those that the stream read ahead; waits
-// at most `limit_ms` when it is not negative.
-int bajt(int limit_ms)
+// One byte from the keyboard for a key, first those that the stream read
+// ahead; waits at most `limit_ms` when it is not negative, through signals.
+int bajt_klawisza(int limit_ms)
 {
     const int z_bufora = wejscie_z_bufora();
     if (z_bufora >= 0)
@@ -102,7 +102,7 @@ void platforma_zacheta_linii(const char* zacheta)
                                                                                  : nullptr);
 }
 
-int platforma_klawisz() { return dekoduj_klawisz(bajt, znak_konca_wejscia()); }
+int platforma_klawisz() { return dekoduj_klawisz(bajt_klawisza, znak_konca_wejscia()); }
 
 void platforma_czysc_ekran(std::ostream& wy)
 {

@@ -47,7 +47,8 @@ private:
     char bajty_[4096];
 };
 
-bufor_wejscia& bufor()
+// Standard input's one buffer, shared by its lines and its keys.
+bufor_wejscia& wspolny_bufor()
 {
     static bufor_wejscia b;
     return b;
@@ -55,7 +56,7 @@ bufor_wejscia& bufor()
 
 }  // namespace
 
-int wejscie_z_bufora() { return bufor().wez(); }
+int wejscie_z_bufora() { return wspolny_bufor().wez(); }
 
 void wejscie_blad(int przyczyna)
 {
@@ -65,7 +66,7 @@ void wejscie_blad(int przyczyna)
 
 std::istream& platforma_wejscie()
 {
-    static std::istream we(&bufor());
+    static std::istream we(&wspolny_bufor());
     return we;
 }
 

@@ -1,5 +1,6 @@
 #include "tablica.h"
 
+#include "cyfra.h"
 #include "poczatek_tablicy.h"
 
 #include <cstring>
@@ -27,7 +28,6 @@ constexpr struct tablica_bialych {
     }
 } biale_znaki;
 bool bialy(char c) { return biale_znaki.biale[static_cast<unsigned char>(c)]; }
-bool cyfra(char c) { return c >= '0' && c <= '9'; }
 bool znak_liczby(char c) { return c == '-' || c == '+'; }
 
 // Where the parser stands between two blocks.
