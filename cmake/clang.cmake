@@ -19,7 +19,7 @@ execute_process(
 if(NOT wynik EQUAL 0)
   set(powod "needs ${DZIELNIKI_CLANGXX} with its fuzzer and sanitizer runtimes (Debian packages clang and libclang-rt-dev)")
   message(STATUS "The clang build is skipped: it ${powod}")
-  foreach(nazwa sanitizery fuzz.tablica fuzz.sesja)
+  foreach(nazwa sanitizery fuzz.tablica fuzz.tablica_64 fuzz.sesja)
     dzielniki_pominiety_test(${nazwa} "${powod}")
   endforeach()
   return()
@@ -45,7 +45,7 @@ ExternalProject_Add(dzielniki_clang
 add_test(NAME sanitizery
   COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${DZIELNIKI_CLANG_DIR} -LE fuzz --output-on-failure)
 set_tests_properties(sanitizery PROPERTIES TIMEOUT 1200)
-foreach(cel tablica sesja)
+foreach(cel tablica tablica_64 sesja)
   add_test(NAME fuzz.${cel}
     COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${DZIELNIKI_CLANG_DIR} -R ^fuzz\\.${cel}$ --output-on-failure)
   set_tests_properties(fuzz.${cel} PROPERTIES TIMEOUT 1200)
