@@ -47,7 +47,8 @@ set(DZIELNIKI_WINE_ENV
 # The scripted sessions, and the command line with /? for help, as on Linux:
 # the tests that say in their code that they run under wine (pod_wine.h).
 add_test(NAME windows.potok COMMAND testy_programu --tylko_pod_wine)
-set_tests_properties(windows.potok PROPERTIES ENVIRONMENT "${DZIELNIKI_WINE_ENV}" TIMEOUT 600)
+# Some 45 starts of wine: on a loaded machine each can take seconds.
+set_tests_properties(windows.potok PROPERTIES ENVIRONMENT "${DZIELNIKI_WINE_ENV}" TIMEOUT 1200)
 
 add_test(NAME windows.terminal
   COMMAND ${PROJECT_SOURCE_DIR}/tests/skrypty/wine_terminal.sh ${DZIELNIKI_EXE} ${DZIELNIKI_WINEPREFIX}

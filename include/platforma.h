@@ -64,18 +64,31 @@ void platforma_zacheta_linii(const char* zacheta);
 // already. A read that fails ends it as its end does.
 std::istream& platforma_wejscie();
 
+// How many times the program had run on after a stop when the read began
+// that brought the bytes platforma_wejscie holds now (0 where nothing stops
+// it): a stop between two bytes of a line shows as a change.
+long platforma_wznowienia_wejscia();
+
 // The reason (an errno value) of the first read of standard input that
 // failed, or 0 when none did.
 int platforma_blad_odczytu();
 
 // What platforma_klawisz returns when the read failed.
 inline constexpr int klawisz_blad = -4;
+// What platforma_klawisz returns when the next bytes are pasted (a terminal's
+// bracketed paste) rather than typed: platforma_wklejony reads them.
+inline constexpr int klawisz_wklejenie = -5;
 
 // Waits for one whole key press. Returns its code when it is a single ASCII
 // character, 0 for any other key (cursor and function keys, Esc, non-ASCII),
 // -1 when no key can come any more (terminal closed) or the terminal's
-// end-of-input key (Ctrl-D) is pressed, and klawisz_blad when the read failed.
+// end-of-input key (Ctrl-D) is pressed, klawisz_blad when the read failed,
+// and klawisz_wklejenie for a paste.
 int platforma_klawisz();
+
+// The next pasted byte, taken with `wez` or else left to be read again; -1
+// once the paste has ended (its end marker read) or no byte can come.
+int platforma_wklejony(bool wez);
 
 // Clears the screen and its scrollback and puts the cursor top left.
 void platforma_czysc_ekran(std::ostream& wy);

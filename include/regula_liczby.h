@@ -9,6 +9,10 @@
 
 enum class ocena_liczby { liczba, nie_liczba, poza_zakresem };
 
+// What starts a number where a menu key is awaited in a pipe or a paste: a
+// digit or a sign. It is left for the prompt and stands for N.
+inline bool zaczyna_liczbe(char c) { return cyfra(c) || c == '+' || c == '-'; }
+
 // The blanks that separate numbers on a line: space, tab, CR, VT and FF.
 bool bialy_znak(char c);
 

@@ -3,6 +3,7 @@
 #include "analiza.h"
 #include "odczyt_liczby.h"
 #include "platforma.h"
+#include "regula_liczby.h"
 #include "wspolne.h"
 #include "zapis.h"
 
@@ -29,13 +30,38 @@ bool wybor_menu(int kod)
     }
 }
 
+// A paste at the menu is read as a pipe's bytes are: N, C and K are keys, a
+// digit or a sign starts the next number and stands for N (it stays for the
+// prompt), any other byte is skipped. 0 when the paste ends without a key.
+int klawisz_menu_z_wklejenia()
+{
+    for (int b; (b = platforma_wklejony(false)) >= 0;) {
+        if (zaczyna_liczbe(static_cast<char>(b)))
+            return 'N';
+        platforma_wklejony(true);
+        if (wybor_menu(b))
+            return b;
+    }
+    return 0;
+}
+
+// At the farewell a paste is one key: all of it is read.
+int cale_wklejenie()
+{
+    while (platforma_wklejony(true) >= 0) {
+    }
+    return 0;
+}
+
 // Waits, with everything written so far on screen, for a key that `przyjmij`
-// takes; `wiersz`, the last line written, is what awaits it. Output goes out
+// takes, a paste made a key by `z_wklejenia`; `wiersz`, the last line
+// written, is what awaits it. Output goes out
 // before key mode goes on: a write that fails there (SIGPIPE) must not leave
 // the terminal without echo. Output that cannot be written ends the wait at
 // once, as the end of input does, with the keyboard in line mode: the line
 // editor's mode stays on after a line is read, until a wait switches it.
-int czekaj_na_klawisz(wejscie& z, bool (*przyjmij)(int kod), const char* wiersz)
+int czekaj_na_klawisz(wejscie& z, bool (*przyjmij)(int kod), int (*z_wklejenia)(),
+                      const char* wiersz)
 {
     if (!wyjscie_zapisane(z.wy)) {
         if (z.konsola.klawiatura)
@@ -45,9 +71,11 @@ int czekaj_na_klawisz(wejscie& z, bool (*przyjmij)(int kod), const char* wiersz)
     if (z.konsola.klawiatura)
         platforma_tryb_klawisza(true, wiersz);
     int kod;
-    do
+    do {
         kod = czytaj_klawisz(z);
-    while (!przyjmij(kod));
+        if (kod == klawisz_wklejenie)
+            kod = z_wklejenia();
+    } while (!przyjmij(kod));
     if (z.konsola.klawiatura)
         platforma_tryb_klawisza(false);
     return kod;
@@ -83,14 +111,14 @@ bool zapytaj_o_liczbe(wejscie& z)
 void menu_po_raporcie(wejscie& z)
 {
     z.wy << koniec_linii << koniec_linii << menu;
-    const int kod = czekaj_na_klawisz(z, wybor_menu, menu);
+    const int kod = czekaj_na_klawisz(z, wybor_menu, klawisz_menu_z_wklejenia, menu);
     znak = kod < 0 ? 'K' : static_cast<std::uint16_t>(kod);
 }
 
 int pozegnaj(wejscie& z)
 {
     z.wy << pozegnanie;
-    czekaj_na_klawisz(z, dowolny, pozegnanie);
+    czekaj_na_klawisz(z, dowolny, cale_wklejenie, pozegnanie);
     if (odczyt_zawiodl())
         return po_bledzie_odczytu(z);
     z.wy << koniec_linii;

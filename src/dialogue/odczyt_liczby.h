@@ -26,7 +26,9 @@ struct wejscie {
 // only; false at the end of input.
 bool czytaj_liczbe(wejscie& z, const char* zacheta, ocena_liczby& ocena, std::int32_t& wynik);
 
-// One key from the keyboard, or else the next character of the input after
-// the lines read so far; -1 when none can come. The rest of a character's
-// line is the next line read.
+// One key from the keyboard; -1 when none can come. Where there is no
+// keyboard, the next character of the input after the lines read so far, and
+// the rest of its line is the next line read; but a digit or a sign is left
+// unread and stands for N (it starts the next number), and so does the end
+// of input while the current line holds a word; after that the end is -1.
 int czytaj_klawisz(wejscie& z);

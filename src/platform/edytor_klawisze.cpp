@@ -98,6 +98,11 @@ void klawisze_edytora(EditLine* el)
         wstawiaj(znak);
     for (wchar_t znak = c1_od; znak <= c1_do; ++znak)
         wstawiaj(znak);
+    el_set(el, EL_ADDFN, "dzielniki-wklej", "put a pasted character into the line", wklej);
+    const wchar_t wklejenie[] = {znak_wklejenia, L'\0'};
+    wiaz(el, wklejenie, L"dzielniki-wklej");
+    if (vi)
+        wiaz(el, L"-a", wklejenie, L"dzielniki-wklej");
     el_set(el, EL_ADDFN, "dzielniki-ctrl-d", "end of input on an empty line", ctrl_d);
     wiaz(el, L"^D", L"dzielniki-ctrl-d");
 }

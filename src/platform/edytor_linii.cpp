@@ -10,6 +10,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -114,15 +115,24 @@ bool platforma_edytor_start()
     if (isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1)
         return false;
     std::setlocale(LC_CTYPE, "");
-    // libedit reads and sets the terminal as it starts, which only the
-    // foreground may do; the handlers know nothing of its changes, so signals
-    // wait until line mode is back.
-    return tryby_na_pierwszym_planie([] {
-        termios zwykly;
-        if (tcgetattr(STDIN_FILENO, &zwykly) != 0)
+    // libedit reads and sets the terminal as it starts, and reads the user's
+    // settings, which may block (a FIFO): only in the foreground, and with
+    // signals doing as anywhere, line mode put back first.
+    const bool gotowy = tryby_na_pierwszym_planie([] {
+        if (!utworz_edytor())
             return false;
-        const bool gotowy = utworz_edytor() && poznaj_tryb_edytora(edytor, zwykly);
-        tcsetattr(STDIN_FILENO, TCSANOW, &zwykly);
-        return gotowy;
+        // A stop while libedit's mode is read leaves line mode: read again.
+        for (;;) {
+            const std::sig_atomic_t wznowienia = tryby_wznowienia();
+            if (!poznaj_tryb_edytora(edytor, tryb_zwykly_ustawienia()))
+                return false;
+            if (wznowienia == tryby_wznowienia())
+                return true;
+        }
     });
+    // A dumb terminal knows no escape sequences.
+    const char* terminal = std::getenv("TERM");
+    if (gotowy && terminal != nullptr && *terminal != '\0' && std::strcmp(terminal, "dumb") != 0)
+        tryby_wklejanie();
+    return gotowy;
 }

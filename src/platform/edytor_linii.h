@@ -23,6 +23,12 @@ char* zacheta_edytora(EditLine* el);
 // One character of the keyboard, in the locale's encoding (EL_GETCFN).
 int znak_edytora(EditLine* el, wchar_t* wynik);
 
+// What znak_edytora gives for a pasted character, bound to wklej in every key map;
+// typed, it is put into the line as it is (a C1 control, U+0080).
+inline constexpr wchar_t znak_wklejenia = 0x80;
+// Puts the pasted character into the line, whatever mode the editor is in.
+unsigned char wklej(EditLine* el, int c);
+
 // Before a line is read: the screen is as libedit drew it, at the window's
 // present size.
 void ekran_znany(EditLine* el);

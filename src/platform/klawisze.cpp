@@ -40,7 +40,7 @@ int dalsze_bajty_utf8(int b)
 
 }  // namespace
 
-int dekoduj_klawisz(const zrodlo_bajtow& nastepny, int koniec_wejscia)
+int dekoduj_klawisz(const zrodlo_bajtow& nastepny, const zwrot_bajtu& oddaj, int koniec_wejscia)
 {
     const int b = nastepny(-1);
     if (b == klawisz_blad)
@@ -53,9 +53,17 @@ int dekoduj_klawisz(const zrodlo_bajtow& nastepny, int koniec_wejscia)
     }
     if (b < 0x80)
         return b;
-    for (int i = dalsze_bajty_utf8(b); i > 0; --i)
-        if (nastepny(limit_sekwencji_ms) < 0)
+    // Not every such byte starts UTF-8 (a Latin-2 letter under LANG=C, a
+    // character cut short): the key typed after it must not go with it.
+    for (int i = dalsze_bajty_utf8(b); i > 0; --i) {
+        const int dalszy = nastepny(limit_sekwencji_ms);
+        if (dalszy < 0)
             break;
+        if (dalszy < 0x80 || dalszy > 0xbf) {
+            oddaj(dalszy);
+            break;
+        }
+    }
     return 0;
 }
 

@@ -1,12 +1,12 @@
 #include "platforma.h"
 
+#include "klawiatura.h"
 #include "klawisze.h"
 #include "tryby_terminala.h"
 #include "wejscie.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -32,40 +32,20 @@ int znak_konca_wejscia()
     return znak == _POSIX_VDISABLE ? -1 : znak;
 }
 
-// One byte from the keyboard for a key, first those that the stream read
-// ahead; waits at most `limit_ms` when it is not negative, through signals.
+// One byte of a key, with no paste's end in between.
 int bajt_klawisza(int limit_ms)
 {
-    const int z_bufora = wejscie_z_bufora();
-    if (z_bufora >= 0)
-        return z_bufora;
-    if (platforma_blad_odczytu() != 0)
-        return klawisz_blad;
-    if (limit_ms >= 0) {
-        pollfd pfd{STDIN_FILENO, POLLIN, 0};
-        int gotowe;
-        while ((gotowe = poll(&pfd, 1, limit_ms)) < 0 && errno == EINTR) {
-        }
-        if (gotowe == 0)
-            return -2;
+    int b;
+    while ((b = klawiatura_bajt(limit_ms)) == bajt_koniec_wklejenia) {
     }
-    unsigned char znak;
-    for (;;) {
-        const ssize_t n = read(STDIN_FILENO, &znak, 1);
-        if (n == 1)
-            return znak;
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0)
-            return -1;
-        wejscie_blad(errno);
-        return klawisz_blad;
-    }
+    return b;
 }
 
 }  // namespace
 
 long wejscie_czytaj(char* bufor, std::size_t n) { return read(STDIN_FILENO, bufor, n); }
+
+long wejscie_wznowienia() { return tryby_wznowienia(); }
 
 bool platforma_klawiatura() { return isatty(STDIN_FILENO) == 1; }
 
@@ -102,7 +82,35 @@ void platforma_zacheta_linii(const char* zacheta)
                                                                                  : nullptr);
 }
 
-int platforma_klawisz() { return dekoduj_klawisz(bajt_klawisza, znak_konca_wejscia()); }
+int platforma_klawisz()
+{
+    const int pierwszy = bajt_klawisza(-1);
+    if (pierwszy >= 0 && klawiatura_wkleja()) {
+        klawiatura_oddaj(pierwszy);
+        return klawisz_wklejenie;
+    }
+    bool wziety = false;
+    return dekoduj_klawisz(
+        [&](int limit_ms) {
+            if (wziety)
+                return bajt_klawisza(limit_ms);
+            wziety = true;
+            return pierwszy;
+        },
+        klawiatura_oddaj, znak_konca_wejscia());
+}
+
+int platforma_wklejony(bool wez)
+{
+    if (!klawiatura_wkleja())
+        return -1;
+    const int b = klawiatura_bajt(-1);
+    if (b < 0)
+        return -1;
+    if (!wez)
+        klawiatura_oddaj(b);
+    return b;
+}
 
 void platforma_czysc_ekran(std::ostream& wy)
 {

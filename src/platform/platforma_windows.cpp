@@ -6,6 +6,7 @@
 
 #include <conio.h>
 #include <climits>
+#include <fcntl.h>
 #include <io.h>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -61,11 +62,23 @@ bool zwykly_plik(std::FILE* plik)
     return _fstat64(_fileno(plik), &stan) == 0 && (stan.st_mode & _S_IFMT) == _S_IFREG;
 }
 
+// A pipe or a file is read byte for byte, as on other systems: text mode
+// would end it at its first 0x1A (Ctrl-Z) byte. Its CR LF is a line end all
+// the same. The console stays in text mode, where Ctrl-Z Enter ends the input.
+bool wejscie_binarne()
+{
+    return !konsola(STD_INPUT_HANDLE) && _setmode(0, _O_BINARY) != -1;
+}
+
 }  // namespace
 
-// Text mode, as the console and the runtime give it: CR LF comes as LF.
+// A console program is not stopped.
+long wejscie_wznowienia() { return 0; }
+
 long wejscie_czytaj(char* bufor, std::size_t n)
 {
+    static const bool binarne = wejscie_binarne();
+    (void)binarne;
     return _read(0, bufor, static_cast<unsigned>(n < INT_MAX ? n : INT_MAX));
 }
 
@@ -103,6 +116,9 @@ odczyt platforma_czytaj_linie(const char*, std::string&) { return odczyt::koniec
 
 // The console keeps what was typed; nothing to write again.
 void platforma_zacheta_linii(const char*) {}
+
+// The console has no bracketed paste.
+int platforma_wklejony(bool) { return -1; }
 
 // Ctrl-C ends the program as it does at the number prompt, with nothing
 // more printed: at a key wait _getch takes it as a key, not as a signal.

@@ -20,6 +20,18 @@ volatile std::sig_atomic_t zmiany_rozmiaru = 0;
 // stop, and a stty run meanwhile is the user's new line mode.
 termios (*volatile z_zwyklych_biezacego)(const termios&) = nullptr;
 volatile std::sig_atomic_t zwykly_do_odczytu = 0;
+// Bracketed paste: asked for at all, and what the terminal was told last (-1
+// not known: the shell has had the terminal during a stop).
+volatile std::sig_atomic_t wklejanie_dozwolone = 0;
+volatile std::sig_atomic_t wklejanie = 0;
+
+// What a signal did before the program's handler took it, put back once the
+// handler has put the terminal right; and the signals that wait while a
+// handler runs or a mode changes: all but those a fault raises, which Linux
+// delivers at once, or, when they are blocked, ends the program without
+// running any handler.
+struct sigaction poprzednie[NSIG];
+sigset_t wstrzymywane;
 
 // Signals wait while the mode and the terminal may disagree. With
 // `zatrzymanie_z_tla` the terminal still stops us from the background
@@ -28,8 +40,7 @@ class blokada_sygnalow {
 public:
     explicit blokada_sygnalow(bool zatrzymanie_z_tla = false)
     {
-        sigset_t sygnaly;
-        sigfillset(&sygnaly);
+        sigset_t sygnaly = wstrzymywane;
         if (zatrzymanie_z_tla) {
             sigdelset(&sygnaly, SIGTTOU);
             sigdelset(&sygnaly, SIGTTIN);
@@ -68,13 +79,43 @@ bool czekaj_na_pierwszy_plan()
     return true;
 }
 
+void pisz(const char* tekst, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t zapisane = write(STDOUT_FILENO, tekst, n);
+        if (zapisane <= 0)
+            return;
+        tekst += zapisane;
+        n -= static_cast<std::size_t>(zapisane);
+    }
+}
+
+// Bracketed paste goes on with the modes that read keys, where it is asked
+// for, and off with line mode: the shell never gets a paste's markers.
+void tryb_wklejania(int tryb)
+{
+    const std::sig_atomic_t wlaczone = tryb != tryb_zwykly ? 1 : 0;
+    if (wklejanie_dozwolone == 0 || wklejanie == wlaczone)
+        return;
+    wklejanie = wlaczone;
+    if (wlaczone != 0)
+        pisz("\x1b[?2004h", 8);
+    else
+        pisz("\x1b[?2004l", 8);
+}
+
 // The one place that sets the terminal. From the background tcsetattr would
 // stop us with SIGTTOU, or, with that signal blocked, change the shell's modes.
+// Another's mode is whatever the terminal has: line mode after a stop, else
+// what the library set.
 bool zastosuj(int tryb)
 {
     if (!na_pierwszym_planie())
         return false;
+    if (tryb == tryb_obcy)
+        return true;
     tcsetattr(STDIN_FILENO, TCSANOW, &ustawienia[tryb]);
+    tryb_wklejania(tryb);
     return true;
 }
 
@@ -102,17 +143,6 @@ void policz(volatile std::sig_atomic_t& licznik)
     licznik = licznik == SIG_ATOMIC_MAX ? 0 : licznik + 1;
 }
 
-void pisz(const char* tekst, std::size_t n)
-{
-    while (n > 0) {
-        const ssize_t zapisane = write(STDOUT_FILENO, tekst, n);
-        if (zapisane <= 0)
-            return;
-        tekst += zapisane;
-        n -= static_cast<std::size_t>(zapisane);
-    }
-}
-
 // The line that waits on screen in the present mode; signals blocked.
 void ustaw_wiersz(const char* wiersz)
 {
@@ -122,13 +152,26 @@ void ustaw_wiersz(const char* wiersz)
 
 void instaluj(int sygnal, void (*obsluga)(int));
 
-// Leaves the terminal as the shell gave it, then lets the signal do what it
-// does by default (it is blocked until the handler returns).
-void koniec_przez_sygnal(int sygnal)
+// A fault an instruction raised comes again as the instruction runs again.
+// A trap or a refused system call (SIGSYS) is not run again.
+bool wroci_z_instrukcja(int sygnal, const siginfo_t* info)
+{
+    const bool powtarzany = sygnal == SIGSEGV || sygnal == SIGBUS || sygnal == SIGFPE ||
+                            sygnal == SIGILL;
+    return powtarzany && info != nullptr && info->si_code > 0;
+}
+
+// Leaves the terminal as the shell gave it, then ends the program as the
+// signal would have without us: through what was there before (the default,
+// or a sanitizer's handler with its report). A fault is met there as its
+// instruction runs again; any other signal is raised again, and waits,
+// blocked, until this handler returns.
+void koniec_przez_sygnal(int sygnal, siginfo_t* info, void*)
 {
     do_zwyklego();
-    std::signal(sygnal, SIG_DFL);
-    std::raise(sygnal);
+    sigaction(sygnal, &poprzednie[sygnal], nullptr);
+    if (!wroci_z_instrukcja(sygnal, info))
+        std::raise(sygnal);
 }
 
 // Stops with the shell's modes on the terminal.
@@ -158,6 +201,7 @@ void wznowienie(int)
 {
     const zachowane_errno errno_przed;
     policz(wznowienia);
+    wklejanie = -1;
     const bool nasz = biezacy == tryb_zwykly ? na_pierwszym_planie() : ponow();
     if (nasz && wiersz_trybu != nullptr) {
         pisz("\r", 1);
@@ -168,26 +212,52 @@ void wznowienie(int)
 // The window's new size is the line editor's to draw in; it reads this count.
 void zmiana_rozmiaru(int) { policz(zmiany_rozmiaru); }
 
-// Every other signal waits while a handler runs, so none sees a half-done one.
-// Without SA_RESTART, a read of the keyboard returns with EINTR.
-void instaluj(int sygnal, void (*obsluga)(int))
+// The signals that wait while a handler runs are those that wait while a
+// mode changes, so none sees a half-done one. Without SA_RESTART, a read of
+// the keyboard returns with EINTR. On an alternate stack where one is set up
+// (a sanitizer's), so that a stack overflow still restores the terminal.
+void instaluj(int sygnal, struct sigaction nowa)
 {
     struct sigaction stara {};
     sigaction(sygnal, nullptr, &stara);
     if (stara.sa_handler == SIG_IGN)
         return;
+    poprzednie[sygnal] = stara;
+    nowa.sa_mask = wstrzymywane;
+    nowa.sa_flags |= SA_ONSTACK;
+    sigaction(sygnal, &nowa, nullptr);
+}
+
+void instaluj(int sygnal, void (*obsluga)(int))
+{
     struct sigaction nowa {};
     nowa.sa_handler = obsluga;
-    sigfillset(&nowa.sa_mask);
-    sigaction(sygnal, &nowa, nullptr);
+    instaluj(sygnal, nowa);
+}
+
+// Every signal whose default action ends the program (signal(7)); SIGKILL
+// cannot be caught.
+void instaluj_konce()
+{
+    struct sigaction nowa {};
+    nowa.sa_sigaction = koniec_przez_sygnal;
+    nowa.sa_flags = SA_SIGINFO;
+    for (int sygnal : {SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE,
+                       SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT,
+                       SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSYS})
+        instaluj(sygnal, nowa);
+    for (int sygnal = SIGRTMIN; sygnal <= SIGRTMAX; ++sygnal)
+        instaluj(sygnal, nowa);
 }
 
 }  // namespace
 
 void tryby_start()
 {
-    for (int sygnal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
-        instaluj(sygnal, koniec_przez_sygnal);
+    sigfillset(&wstrzymywane);
+    for (int blad : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT})
+        sigdelset(&wstrzymywane, blad);
+    instaluj_konce();
     instaluj(SIGTSTP, zatrzymanie);
     instaluj(SIGCONT, wznowienie);
     instaluj(SIGWINCH, zmiana_rozmiaru);
@@ -195,13 +265,12 @@ void tryby_start()
 
 bool tryby_na_pierwszym_planie(bool (*zmiana)())
 {
-    for (;;) {
-        if (!czekaj_na_pierwszy_plan())
-            return false;
-        const blokada_sygnalow blokada(true);
-        if (na_pierwszym_planie())
-            return zmiana();
-    }
+    tryb_ustaw(tryb_obcy, [](const termios& zwykly) { return zwykly; }, nullptr);
+    if (biezacy != tryb_obcy)
+        return false;
+    const bool wynik = zmiana();
+    tryb_zwykly_przywroc();
+    return wynik;
 }
 
 void tryb_ustaw(tryb_terminala tryb, termios (*z_zwyklych)(const termios&), const char* wiersz)
@@ -241,6 +310,8 @@ void tryb_zwykly_wiersz(const char* wiersz)
     if (biezacy == tryb_zwykly)
         ustaw_wiersz(wiersz);
 }
+
+void tryby_wklejanie() { wklejanie_dozwolone = 1; }
 
 const termios& tryb_zwykly_ustawienia() { return ustawienia[tryb_zwykly]; }
 

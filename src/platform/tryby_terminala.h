@@ -10,17 +10,23 @@
 // Line mode is the terminal as the shell handed it over; the program applies
 // it only on its way out of another mode. A new mode is one more value here.
 // The line editor's mode is the editor's own: it writes what is typed.
-enum tryb_terminala : int { tryb_zwykly, tryb_klawisza, tryb_edytora, liczba_trybow };
+// Another's is the terminal as a library left it, which the program does not
+// know: it is line mode whenever the program sets it itself.
+enum tryb_terminala : int { tryb_zwykly, tryb_klawisza, tryb_edytora, tryb_obcy, liczba_trybow };
 
 // Installs the handlers; a signal the shell made us ignore stays ignored.
+// Whatever ends the program (every signal that can be caught and ends it by
+// default) puts line mode back first, then ends it as without the handler.
 // Standard input must be a terminal.
 void tryby_start();
 
-// Runs `zmiana`, which may set the terminal as it likes if it leaves line
-// mode as it found it, once the terminal is ours: a job in the background
-// stops until it is brought to the foreground, and stays killable meanwhile.
-// Signals wait while `zmiana` runs. False when the terminal can never be ours
-// (an orphaned process group), else what `zmiana` returns.
+// Runs `zmiana`, which may set the terminal as it likes, once the terminal is
+// ours: a job in the background stops until it is brought to the foreground,
+// and stays killable meanwhile. Line mode is read before and put back after
+// it; meanwhile signals end and stop the program as anywhere, with line mode
+// back, and after a stop `zmiana` goes on in line mode (re-read: a stty run
+// meanwhile holds). False when the terminal can never be ours (an orphaned
+// process group), else what `zmiana` returns.
 bool tryby_na_pierwszym_planie(bool (*zmiana)());
 
 // Makes `tryb` the program's mode, with the settings `z_zwyklych` makes from
@@ -38,6 +44,10 @@ void tryb_zwykly_przywroc();
 // the program is continued in the foreground it is written again (it must
 // outlive the wait). Null when nothing waits.
 void tryb_zwykly_wiersz(const char* wiersz);
+
+// From now on the modes that read keys ask the terminal for bracketed paste,
+// and line mode turns it off.
+void tryby_wklejanie();
 
 // Line mode's settings, as last read from the terminal.
 const termios& tryb_zwykly_ustawienia();

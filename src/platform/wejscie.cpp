@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <streambuf>
+#include <string>
 
 namespace {
 
@@ -21,6 +22,16 @@ public:
         return static_cast<unsigned char>(c);
     }
 
+    long wznowienia() const { return wznowienia_; }
+
+    void oddaj(char bajt)
+    {
+        std::string przed(1, bajt);
+        przed.append(gptr(), egptr());
+        oddane_.swap(przed);
+        setg(&oddane_[0], &oddane_[0], &oddane_[0] + oddane_.size());
+    }
+
 protected:
     int_type underflow() override
     {
@@ -29,6 +40,9 @@ protected:
         if (pierwszy_blad != 0)
             return traits_type::eof();
         for (;;) {
+            // Taken before the read: bytes it brings were typed before any
+            // stop that interrupts it.
+            wznowienia_ = wejscie_wznowienia();
             const long n = wejscie_czytaj(bajty_, sizeof bajty_);
             if (n > 0) {
                 setg(bajty_, bajty_, bajty_ + n);
@@ -45,6 +59,8 @@ protected:
 
 private:
     char bajty_[4096];
+    long wznowienia_ = 0;
+    std::string oddane_;  // bytes put back, and those they went before
 };
 
 // Standard input's one buffer, shared by its lines and its keys.
@@ -57,6 +73,8 @@ bufor_wejscia& wspolny_bufor()
 }  // namespace
 
 int wejscie_z_bufora() { return wspolny_bufor().wez(); }
+
+void wejscie_oddaj(char bajt) { wspolny_bufor().oddaj(bajt); }
 
 void wejscie_blad(int przyczyna)
 {
@@ -71,3 +89,5 @@ std::istream& platforma_wejscie()
 }
 
 int platforma_blad_odczytu() { return pierwszy_blad; }
+
+long platforma_wznowienia_wejscia() { return wspolny_bufor().wznowienia(); }

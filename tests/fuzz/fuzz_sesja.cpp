@@ -65,11 +65,12 @@ struct czytnik {
     std::vector<std::string> slowa;  // still unused on the current line
     std::size_t nastepne = 0;
 
+    // A line ends at LF or at CR, whichever comes first.
     bool linia(std::string& wynik)
     {
         if (poz == we.size())
             return false;
-        const std::size_t koniec = std::min(we.find('\n', poz), we.size());
+        const std::size_t koniec = std::min(we.find_first_of("\n\r", poz), we.size());
         wynik = we.substr(poz, koniec - poz);
         poz = std::min(koniec + 1, we.size());
         return true;
@@ -88,12 +89,22 @@ struct czytnik {
         return true;
     }
     void porzuc_linie() { nastepne = slowa.size(); }
-    // The first of N, C and K in either case; K at the end of input.
+    // The first of N, C and K in either case, or N for a digit or a sign,
+    // which is left for the next number; at the end of input N while the
+    // current line holds a word, else K.
     char klawisz()
     {
-        const std::size_t p = we.find_first_of("nNcCkK", poz);
-        poz = p == std::string::npos ? we.size() : p + 1;
-        return p == std::string::npos ? 'k' : static_cast<char>(we[p] | 0x20);
+        const std::size_t p = we.find_first_of("nNcCkK0123456789+-", poz);
+        if (p == std::string::npos) {
+            poz = we.size();
+            return nastepne < slowa.size() ? 'n' : 'k';
+        }
+        if (std::string("nNcCkK").find(we[p]) == std::string::npos) {
+            poz = p;
+            return 'n';
+        }
+        poz = p + 1;
+        return static_cast<char>(we[p] | 0x20);
     }
 };
 

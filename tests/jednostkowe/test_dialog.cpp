@@ -50,8 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Without a screen, C clears nothing.
         przebieg{"c_male", "1\nc2\nk\n", po_1_i_2}, przebieg{"c_duze", "1\nC2\nk\n", po_1_i_2},
         // Other characters before the key are skipped; a NUL byte is a key like any other.
-        przebieg{"inne_znaki_przed_klawiszem", "7\nxyz 12\x1b[A\0\nc-3\nk"s,
+        przebieg{"inne_znaki_przed_klawiszem", "7\nxyz \x1b[A\0\nc-3\nk"s,
                  zacheta + raport_7 + "\n\n" + zacheta + raport_minus_3 + zakonczenie},
+        // A digit or a sign is no key: it starts the next number, as N would.
+        przebieg{"cyfra_zaczyna_liczbe", "7\nxyz 12\nk",
+                 zacheta + raport_7 + "\n\n" + zacheta + raport_12 + zakonczenie},
+        przebieg{"minus_zaczyna_liczbe", "7\n\x1b[A-3 12\nnk",
+                 zacheta + raport_7 + "\n\n" + zacheta + raport_minus_3 + "\n\n" + zacheta +
+                     raport_12 + zakonczenie},
         przebieg{"granice_zakresu", "+2147483647\nn-2147483648\nn000000000000000000012\nk",
                  zacheta + raport_najwiekszej + "\n\n" + zacheta + raport_najmniejszej + "\n\n" +
                      zacheta + raport_12 + zakonczenie},

@@ -21,7 +21,8 @@ void PrintTo(const przypadek& p, std::ostream* os) { *os << p.nazwa; }
 class Klawisze : public testing::TestWithParam<przypadek> {};
 
 // The bytes stand for what is already typed: past them a wait times out and
-// an unbounded read finds the end of input.
+// an unbounded read finds the end of input. `zuzyte` counts what is read and
+// not given back.
 TEST_P(Klawisze, JedenCalyKlawisz)
 {
     const przypadek& p = GetParam();
@@ -31,6 +32,11 @@ TEST_P(Klawisze, JedenCalyKlawisz)
             if (poz < p.bajty.size())
                 return static_cast<int>(static_cast<unsigned char>(p.bajty[poz++]));
             return limit_ms >= 0 ? -2 : -1;
+        },
+        [&](int bajt) {
+            ASSERT_GT(poz, 0u);
+            EXPECT_EQ(bajt, static_cast<unsigned char>(p.bajty[poz - 1])) << "not the last byte read";
+            --poz;
         },
         p.koniec_wejscia);
     EXPECT_EQ(kod, p.kod);
@@ -61,6 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
                     przypadek{"utf8_ef", "\xef\xbf\xbfn", 0, 3},
                     przypadek{"utf8_f0", "\xf0\x90\x80\x80n", 0, 4},
                     przypadek{"utf8_f4", "\xf4\x8f\xbf\xbfn", 0, 4},
+                    // A byte that cannot continue a character is the next key.
+                    przypadek{"latin2_o_kreskowane", "\xf3n", 0, 1},
+                    przypadek{"urwany_utf8_c3", "\xc3n", 0, 1},
+                    przypadek{"urwany_utf8_3_bajty", "\xe2\x82n", 0, 2},
+                    przypadek{"urwany_utf8_4_bajty", "\xf0\x9f\x98k", 0, 3},
+                    przypadek{"wiodacy_po_wiodacym", "\xc3\xc5\x82", 0, 1},
+                    przypadek{"esc_po_wiodacym", "\xe2\x1b[A", 0, 1},
+                    przypadek{"nul_po_wiodacym", std::string("\xc3\0", 2), 0, 1},
+                    przypadek{"sam_bajt_dalszy", "\x80n", 0, 1},
+                    przypadek{"urwany_na_koncu", "\xc3", 0, 1},
                     przypadek{"nul", std::string("\0n", 2), 0, 1},
                     przypadek{"cr", "\rn", '\r', 1}, przypadek{"ctrl_d", "\x04n", 4, 1},
                     przypadek{"koniec_wejscia", "", -1, 0},

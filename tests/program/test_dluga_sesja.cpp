@@ -21,25 +21,32 @@ struct sesja {
     std::size_t zle_linie = 0;
 };
 
-// Random numbers answered with N or C, with stray keys before the answer and
-// now and then a line that is no number; K at the end.
+// Random numbers answered with N or C, or left unanswered (the next number
+// then stands for N), with stray keys before the answer and now and then a
+// line that is no number; K at the end.
 sesja losowa_sesja(std::size_t ile)
 {
     std::mt19937 los(777);
     std::uniform_int_distribution<std::int32_t> liczba(-2147483647 - 1, 2147483647);
-    const std::string zbedne = "xyzab 0123456789\t\x1b[A!";
-    const std::string odpowiedzi = "nNcC";
+    const std::string zbedne = "xyzab \t\x1b[A!";
+    const std::string odpowiedzi = "nNcC ";
     sesja s;
+    bool bez_odpowiedzi = false;
     for (std::size_t i = 0; i < ile; ++i) {
         if (los() % 50 == 0) {
-            s.wejscie += los() % 2 ? "abc\n" : "99999999999\n";
-            ++s.zle_linie;
+            const bool litery = los() % 2;
+            s.wejscie += litery ? "abc\n" : "99999999999\n";
+            // Unanswered, the menu reads the letters: their c is its key.
+            if (!(litery && bez_odpowiedzi))
+                ++s.zle_linie;
         }
         s.wejscie += std::to_string(liczba(los)) + "\n";
         ++s.liczby;
         for (unsigned k = los() % 3; k > 0; --k)
             s.wejscie += zbedne[los() % zbedne.size()];
-        s.wejscie += i + 1 < ile ? odpowiedzi[los() % odpowiedzi.size()] : 'k';
+        const char odpowiedz = i + 1 < ile ? odpowiedzi[los() % odpowiedzi.size()] : 'k';
+        bez_odpowiedzi = odpowiedz == ' ';
+        s.wejscie += odpowiedz;
         s.wejscie += '\n';
     }
     return s;

@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 
 namespace {
 
@@ -175,8 +177,10 @@ TEST(Edytor, UstawieniaUzytkownika)
         zapisz_plik(dom / ".editrc", std::string(t.wiersz) +
                                          "bind ^A ed-delete-prev-char\n"
                                          "bind ^X ed-move-to-beg\nbind ^D ed-insert\n");
+        // EDITRC set but empty is as unset.
         for (const std::string& zmienne : {"HOME='" + dom.sciezka() + "' ",
-                                          "EDITRC='" + (dom / ".editrc") + "' "}) {
+                                          "EDITRC='" + (dom / ".editrc") + "' ",
+                                          "EDITRC= HOME='" + dom.sciezka() + "' "}) {
             SCOPED_TRACE(t.wiersz + zmienne);
             sesja_pty s("unset EDITRC; " + zmienne + "exec '" PROGRAM "'",
                         rodzaj_sesji::polecenie_bash);
@@ -197,34 +201,28 @@ TEST(Edytor, UstawieniaUzytkownika)
     }
 }
 
-struct sygnal {
-    const char* nazwa;
-    int numer;
-    int status;
-};
-
-void PrintTo(const sygnal& p, std::ostream* os) { *os << p.nazwa; }
-
-class SygnalPrzyZachecie : public testing::TestWithParam<sygnal> {};
-
-// A signal at a half-typed line ends the program and leaves the shell's modes.
-TEST_P(SygnalPrzyZachecie, PrzywracaTerminal)
+// Settings that never come (a FIFO as EDITRC, nobody writing) do not hold
+// Ctrl-Z back: the shell gets the terminal in line mode, and after fg the
+// program goes on without them (the stop interrupts the wait).
+TEST(Edytor, CtrlZGdyUstawieniaNieNadchodza)
 {
-    sesja_pty s(PROGRAM);
+    const katalog_tymczasowy katalog;
+    const std::string editrc = katalog / "editrc";
+    ASSERT_EQ(mkfifo(editrc.c_str(), 0600), 0);
+    sesja_pty s("", rodzaj_sesji::powloka_bash);
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
+    s.pisz("EDITRC='" + editrc + "' '" PROGRAM "'\r");
+    pid_t program = -1;
+    ASSERT_TRUE(czekaj_az(
+        [&] { return (program = potomek(s.pid())) > 0 && w_wywolaniu(program, SYS_openat); }));
+    s.pisz("\x1a");
+    ASSERT_TRUE(s.czekaj_na("\n" + zacheta_powloki));
+    terminal_zdrowy(s);
+    s.pisz("fg\r");
     ASSERT_TRUE(s.czekaj_na(zacheta));
-    s.pisz("12");
-    ASSERT_TRUE(s.czekaj_na(zacheta + "12"));
-    ASSERT_TRUE(tryb_edytora(s.tryb()));
-    kill(s.pid(), GetParam().numer);
-    EXPECT_EQ(s.czekaj_na_koniec(), GetParam().status);
-    EXPECT_TRUE(tryb_zwykly(s.tryb()));
+    wpisz_i_sprawdz(s, "13" + lewo + "2\r", 123);
+    zakoncz_w_powloce(s);
 }
-
-INSTANTIATE_TEST_SUITE_P(Sygnaly, SygnalPrzyZachecie,
-                         testing::Values(sygnal{"sigint", SIGINT, 130},
-                                         sygnal{"sigterm", SIGTERM, 143},
-                                         sygnal{"sighup", SIGHUP, 129}),
-                         nazwa_przypadku());
 
 // Ctrl-Z hands the shell its modes; after fg the prompt is back with what was typed.
 TEST(Edytor, CtrlZIFgWPolowieLinii)
@@ -258,26 +256,13 @@ TEST(Edytor, CtrlZBezPowloki)
     zakoncz(s);
 }
 
-// Starts the program from an interactive bash and stops it with Ctrl-Z at a
-// half-typed prompt.
-void zatrzymaj_przy_zachecie(sesja_pty& s)
-{
-    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
-    s.pisz("'" PROGRAM "'\r");
-    ASSERT_TRUE(s.czekaj_na(zacheta));
-    s.pisz("12");
-    ASSERT_TRUE(s.czekaj_na(zacheta + "12"));
-    s.pisz("\x1a");
-    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
-}
-
 // Continued in the background, the program neither sets the terminal nor
 // draws its line: it stops at its next read (SIGTTIN, not SIGTTOU). fg
 // brings the half-typed line back.
 TEST(Edytor, BgIFgWPolowieLinii)
 {
     sesja_pty s("", rodzaj_sesji::powloka_bash);
-    zatrzymaj_przy_zachecie(s);
+    ASSERT_NO_FATAL_FAILURE(zatrzymaj_w_bashu(s, miejsce::zacheta));
     s.pisz("bg > /dev/null; wait %1; echo \"[status $?]\"\r");
     const std::string status = "[status " + std::to_string(128 + SIGTTIN) + "]\n";
     ASSERT_TRUE(s.czekaj_na(status + zacheta_powloki));
@@ -287,21 +272,6 @@ TEST(Edytor, BgIFgWPolowieLinii)
     ASSERT_TRUE(s.czekaj_na("\r" + zacheta + "12"));
     wpisz_i_sprawdz(s, "3\r", 123);
     zakoncz_w_powloce(s);
-}
-
-// kill %1 of a job stopped at the prompt: it dies of the signal, never
-// touching the terminal from the background, and the shell's terminal is sound.
-TEST(Edytor, KillZatrzymanegoZadania)
-{
-    sesja_pty s("", rodzaj_sesji::powloka_bash);
-    zatrzymaj_przy_zachecie(s);
-    s.pisz("kill %1; kill -CONT %1; wait %1; echo \"[status $?]\"; jobs %1 2> /dev/null; "
-           "echo \"[jobs $?]\"\r");
-    ASSERT_TRUE(s.czekaj_na("[jobs 1]\n" + zacheta_powloki));
-    EXPECT_NE(s.tekst().find("[status 143]\n"), std::string::npos);
-    terminal_zdrowy(s);
-    s.pisz("exit\r");
-    EXPECT_EQ(s.czekaj_na_koniec(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -174,5 +178,76 @@ TEST(Edytor, CtrlZIFgBezEdycji)
     wpisz_i_sprawdz(s, "3\r", 3);
     zakoncz(s);
 }
+
+struct zatrzymanie_bez_edycji {
+    const char* nazwa;
+    bool do_pliku;  // standard output is a file, not the terminal
+};
+
+void PrintTo(const zatrzymanie_bez_edycji& p, std::ostream* os) { *os << p.nazwa; }
+
+class ZatrzymanieBezEdycji : public testing::TestWithParam<zatrzymanie_bez_edycji> {};
+
+std::string tresc(const std::string& plik)
+{
+    std::ifstream we(plik, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>());
+}
+
+// With the line editor off, `12` handed over with Ctrl-D and then Ctrl-Z: the
+// program drops the 12 it holds, as the terminal drops its own part of a
+// line, so the number is the one typed after fg. The prompt is written again
+// only where the output is the terminal: a file holds it once.
+TEST_P(ZatrzymanieBezEdycji, LiczbaZLiniiPoFg)
+{
+    const katalog_tymczasowy k;
+    const std::string skrypt = k / "bez_edycji";
+    const std::string log = k / "log";
+    zapisz_plik(skrypt, "#!/bin/sh\nTERM=emacs exec '" PROGRAM "'" +
+                            (GetParam().do_pliku ? " > '" + log + "'" : std::string()) + "\n");
+    ASSERT_EQ(chmod(skrypt.c_str(), 0755), 0);
+    sesja_pty s(skrypt, rodzaj_sesji::jak_zadanie);
+    const auto w_logu = [&](const std::string& koncowka) {
+        return czekaj_az([&] { return konczy_sie(tresc(log), koncowka); });
+    };
+    if (GetParam().do_pliku)
+        ASSERT_TRUE(w_logu(zacheta));
+    else
+        ASSERT_TRUE(s.czekaj_na(zacheta));
+    ASSERT_TRUE(s.czekaj_na_tryb(tryb_zwykly));
+    const int terminal = open(s.nazwa_terminala().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(terminal, 0);
+    s.pisz("12\x04");
+    ASSERT_TRUE(s.czekaj_na("12"));
+    // The terminal has handed the 12 over once it holds nothing to read.
+    EXPECT_TRUE(czekaj_az([&] {
+        int ile = -1;
+        return ioctl(terminal, FIONREAD, &ile) == 0 && ile == 0;
+    }));
+    close(terminal);
+    s.pisz("\x1a");
+    ASSERT_TRUE(s.czekaj_na("[zatrzymany]\n"));
+    s.pisz("fg\r");
+    if (GetParam().do_pliku) {
+        ASSERT_TRUE(s.czekaj_na("fg\n"));
+        s.pisz("6\r");
+        ASSERT_TRUE(w_logu(menu));
+        s.pisz("k");
+        ASSERT_TRUE(w_logu(pozegnanie));
+        s.pisz("x");
+        EXPECT_EQ(s.czekaj_na_koniec(), 0);
+        EXPECT_EQ(tresc(log), zacheta + raport_wzorcowy(6) + zakonczenie);
+        return;
+    }
+    ASSERT_TRUE(s.czekaj_na("fg\n\r" + zacheta));
+    ASSERT_TRUE(s.czekaj_na_tryb(tryb_zwykly));
+    wpisz_i_sprawdz(s, "6\r", 6);
+    zakoncz(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wyjscie, ZatrzymanieBezEdycji,
+                         testing::Values(zatrzymanie_bez_edycji{"na_terminal", false},
+                                         zatrzymanie_bez_edycji{"do_pliku", true}),
+                         nazwa_przypadku());
 
 }  // namespace

@@ -120,8 +120,54 @@ INSTANTIATE_TEST_SUITE_P(
         // Two cells each: the line fills the first row 60 wide and wraps;
         // 25 wide, the cell left at each row's end stays empty.
         zmiana{"szerokie_znaki", 60, szerokie(24), {}, {25}, {}, "5", szerokie(24) + "5",
-               5 * 2 + 1 + 12 * 2 + 1 + 7 * 2 + 1, true}),
+               5 * 2 + 1 + 12 * 2 + 1 + 7 * 2 + 1, true},
+        // What cannot be printed is drawn as \U+0378, 7 cells, or above U+FFFF
+        // as \U+E0080, 8: the cursor is on the third row 20 wide, not the second.
+        zmiana{"nienadrukowalny", 60, cyfry.substr(0, 10) + "\u0378" + cyfry.substr(0, 10), {},
+               {20}, {}, "5", cyfry.substr(0, 10) + "\\U+0378" + cyfry.substr(0, 10) + "5", 28,
+               true},
+        zmiana{"nienadrukowalny_ponad_ffff", 60,
+               cyfry.substr(0, 10) + "\U000E0080\U000E0080" "1", {}, {20}, {}, "5",
+               cyfry.substr(0, 10) + "\\U+E0080\\U+E0080" "15", 28, true},
+        // A Tab's blanks to the row's last cell are not written: the terminal
+        // keeps the rows apart, and rewraps the line's first row by itself.
+        zmiana{"tabulator_do_konca_wiersza", 30, cyfry.substr(0, 11) + "\x16\t12", {}, {40}, {},
+               "3", cyfry.substr(0, 11) + std::string(7, ' ') + "123", 21},
+        zmiana{"tabulator_do_konca_wiersza_wezej", 30, cyfry.substr(0, 11) + "\x16\t12", {},
+               {20}, {}, "3", cyfry.substr(0, 11) + std::string(3, ' ') + "123", 17}),
     nazwa_przypadku());
+
+struct na_gorze {
+    const char* nazwa;
+    std::string polecenie;
+    std::string nad;  // the rows above the prompt
+};
+
+void PrintTo(const na_gorze& p, std::ostream* os) { *os << p.nazwa; }
+
+class ZmianaRozmiaruWHistorii : public EkranTmux, public testing::WithParamInterface<na_gorze> {};
+
+// The prompt's line is drawn once, with the window's history too, wherever
+// the prompt starts: on the screen's top row (a fresh window, or after C)
+// and below it. A line erased from the screen's top left corner would be
+// kept in tmux's history.
+TEST_P(ZmianaRozmiaruWHistorii, LiniaRaz)
+{
+    const std::string sto_cyfr = cyfry + cyfry + cyfry.substr(0, 20);
+    ekran_tmux e(GetParam().polecenie, 40, 20);
+    ASSERT_TRUE(e.czekaj_na_ekran(GetParam().nad + zawiniete(zacheta, 40)));
+    wpisz(e, sto_cyfr);
+    for (int szerokosc : {60, 120})
+        ASSERT_TRUE(e.po_akcji([&] { e.zmien_szerokosc(szerokosc); })) << szerokosc;
+    wpisz(e, "5");
+    EXPECT_TRUE(e.czekaj_na_ekran(GetParam().nad + zawiniete(zacheta + sto_cyfr + "5", 120)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ekran, ZmianaRozmiaruWHistorii,
+                         testing::Values(na_gorze{"na_gorze", "EDITRC=/dev/null exec '" PROGRAM "'",
+                                                  ""},
+                                         na_gorze{"nizej", polecenie, nad + "\n"}),
+                         nazwa_przypadku());
 
 // The program is the terminal's own (`tmux new dzielniki`), an orphaned
 // process group that Ctrl-Z does not stop: nothing on screen changes, so

@@ -141,64 +141,75 @@ TEST_TAKZE_POD_WINE(Potok, BladOdczytuTablicy)
 }
 
 // Root reads any file; it runs the program as user nobody, for whom
-// permissions hold.
+// permissions hold. The build may lie where nobody cannot reach it (a clone
+// in a mode-700 home), so the program, its table beside it and the working
+// folder are copied to a folder under the system's temporary folder that
+// everyone may search, removed afterwards.
 constexpr const char* setpriv = "/usr/bin/setpriv";
 
-// The program as a user for whom permissions hold: under root, as nobody.
-// Empty where that cannot be done.
-std::string jako_uzytkownik(std::vector<std::string>& argumenty)
-{
-    std::string program = badany_program();
-    if (geteuid() != 0)
-        return program;
-    if (std::getenv("DZIELNIKI_WINE") != nullptr || access(setpriv, X_OK) != 0)
-        return "";
-    argumenty = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", program};
-    // The build may lie in a folder that user cannot reach (mktemp -d).
-    for (std::string k = program; k.size() > 1;) {
-        k = k.substr(0, k.rfind('/'));
-        struct stat stan {};
-        if (stat((k.empty() ? "/" : k).c_str(), &stan) != 0 || (stan.st_mode & S_IXOTH) == 0)
-            return "";
+class jako_uzytkownik {
+public:
+    jako_uzytkownik() : katalog_(P_tmpdir)
+    {
+        EXPECT_EQ(chmod(katalog_.sciezka().c_str(), 0755), 0);
+        program_ = kopia_programu(katalog_);
+        std::error_code blad;
+        EXPECT_TRUE(std::filesystem::copy_file(TABLICA, katalog_ / "liczby_pierwsze.txt", blad))
+            << blad.message();
+        EXPECT_EQ(mkdir(roboczy().c_str(), 0755), 0);
+        if (geteuid() == 0)
+            argumenty_ = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", program_};
     }
-    return setpriv;
-}
 
-const char* const bez_uzytkownika =
-    "root reads any file, and the program cannot run as another user here (wine runs only as "
-    "the owner of its prefix; setpriv comes with util-linux; the build must be reachable by "
-    "user nobody)";
+    // Empty where the program cannot run as another user.
+    static const char* przeszkoda()
+    {
+        if (geteuid() != 0)
+            return nullptr;
+        if (std::getenv("DZIELNIKI_WINE") != nullptr || access(setpriv, X_OK) != 0)
+            return "root reads any file, and the program cannot run as another user here (wine "
+                   "runs only as the owner of its prefix; setpriv comes with util-linux)";
+        return nullptr;
+    }
+
+    std::string roboczy() const { return katalog_ / "roboczy"; }
+
+    wynik_procesu uruchom_12_k() const
+    {
+        return uruchom(argumenty_.empty() ? program_ : setpriv, "12\nk", roboczy(), argumenty_);
+    }
+
+private:
+    katalog_tymczasowy katalog_;
+    std::string program_;
+    std::vector<std::string> argumenty_;
+};
 
 // A table without read permission is not passed over for the one beside the
 // program, which the same user reads where the working folder has none.
 TEST_TAKZE_POD_WINE(Potok, TablicaBezPrawaOdczytu)
 {
-    std::vector<std::string> argumenty;
-    const std::string program = jako_uzytkownik(argumenty);
-    if (program.empty())
-        GTEST_SKIP() << bez_uzytkownika;
-    const katalog_tymczasowy roboczy;
-    ASSERT_EQ(chmod(roboczy.sciezka().c_str(), 0755), 0);
-    const wynik_procesu obok = uruchom(program, "12\nk", roboczy.sciezka(), argumenty);
+    if (const char* powod = jako_uzytkownik::przeszkoda())
+        GTEST_SKIP() << powod;
+    const jako_uzytkownik u;
+    const wynik_procesu obok = u.uruchom_12_k();
     ASSERT_EQ(obok.wyjscie, zacheta + raport_12 + zakonczenie)
         << "the program and the table beside it must be open to this user: " << obok.bledy;
-    const std::string tablica = roboczy / "liczby_pierwsze.txt";
+    const std::string tablica = u.roboczy() + "/liczby_pierwsze.txt";
     zapisz_plik(tablica, "2, 3, 5");
     ASSERT_EQ(chmod(tablica.c_str(), 0), 0);
-    tablica_nie_otwarta(uruchom(program, "12\nk", roboczy.sciezka(), argumenty));
+    tablica_nie_otwarta(u.uruchom_12_k());
 }
 
 // A working folder the user may not search shows no table: the one beside
 // the program is read.
 TEST_TAKZE_POD_WINE(Potok, KatalogBezPrawaPrzeszukania)
 {
-    std::vector<std::string> argumenty;
-    const std::string program = jako_uzytkownik(argumenty);
-    if (program.empty())
-        GTEST_SKIP() << bez_uzytkownika;
-    const katalog_tymczasowy roboczy;
-    ASSERT_EQ(chmod(roboczy.sciezka().c_str(), 0700), 0);
-    const wynik_procesu w = uruchom(program, "12\nk", roboczy.sciezka(), argumenty);
+    if (const char* powod = jako_uzytkownik::przeszkoda())
+        GTEST_SKIP() << powod;
+    const jako_uzytkownik u;
+    ASSERT_EQ(chmod(u.roboczy().c_str(), 0700), 0);
+    const wynik_procesu w = u.uruchom_12_k();
     EXPECT_EQ(w.wyjscie, zacheta + raport_12 + zakonczenie) << w.bledy;
     EXPECT_EQ(w.status, 0);
 }

@@ -46,7 +46,60 @@ INSTANTIATE_TEST_SUITE_P(
                zacheta + raport_1 + "\n\n" + zacheta + raport_2 + "\n\n" + zacheta + raport_7 +
                    zakonczenie},
         skrypt{"puste_wejscie", "", zacheta + zakonczenie},
-        skrypt{"same_puste_linie", "\n \n", zacheta + zakonczenie}),
+        skrypt{"same_puste_linie", "\n \n", zacheta + zakonczenie},
+        // Every byte is read as it is, on Windows too: 0x1A (Ctrl-Z) ends no input.
+        skrypt{"bajt_1a_to_zwykly_znak", "12\nn\n\x1a" "34\nn\n5\nk\n",
+               zacheta + raport_12 + "\n\n" + zacheta + nie_liczba + "\n" + zacheta + nie_liczba +
+                   "\n" + zacheta + raport_5 + zakonczenie}),
+    nazwa_przypadku());
+
+// The reports on `liczby`, one per prompt, each answered at the menu.
+std::string raporty(std::initializer_list<std::int32_t> liczby)
+{
+    std::string wynik;
+    for (std::int32_t n : liczby)
+        wynik += zacheta + raport_wzorcowy(n) + "\n\n";
+    return wynik;
+}
+
+// The end by K, or by the end of the input at the menu; and at the prompt.
+const std::string koniec_przy_menu = pozegnanie + "\n";
+const std::string koniec_przy_zachecie = zacheta + zakonczenie;
+
+class KazdaLiczba : public testing::TestWithParam<skrypt> {};
+
+// Numbers piped alone, as to factor(1), are all reported: a digit or a sign
+// where a key is awaited starts the next number, and the end of the input is
+// K only once the line being read holds no more words.
+TEST_P(KazdaLiczba, Zgloszona)
+{
+    const wynik_procesu w = uruchom(badany_program(), GetParam().wejscie);
+    EXPECT_EQ(w.wyjscie, GetParam().wyjscie);
+    EXPECT_EQ(w.bledy, "");
+    EXPECT_EQ(w.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Potok, KazdaLiczba,
+    testing::Values(
+        skrypt{"seq_1_5", "1\n2\n3\n4\n5\n", raporty({1, 2, 3, 4, 5}) + koniec_przy_menu},
+        skrypt{"trzy_linie", "10\n20\n30\n", raporty({10, 20, 30}) + koniec_przy_menu},
+        skrypt{"dwie_w_linii_i_koniec", "12 34\n", raporty({12, 34}) + koniec_przy_menu},
+        skrypt{"same_cr", "12\r34\r56\r", raporty({12, 34, 56}) + koniec_przy_menu},
+        skrypt{"cr_z_klawiszami", "12\rn\r34\rk\r56\r", raporty({12, 34}) + koniec_przy_menu},
+        skrypt{"cr_lf", "12\r\n34\r\nk\r\n", raporty({12, 34}) + koniec_przy_menu},
+        skrypt{"n_i_k", "360\nn\n12\nk\n", raporty({360, 12}) + koniec_przy_menu},
+        skrypt{"dwie_w_linii_n_k", "12 34\nn\nk\n", raporty({12, 34}) + koniec_przy_menu},
+        skrypt{"nic_po_k", "12\nk\n34\n", raporty({12}) + koniec_przy_menu},
+        skrypt{"k_gdy_w_linii_zostaly_slowa", "12 34\nk\n5\n", raporty({12}) + koniec_przy_menu},
+        skrypt{"inne_litery_pominiete", "7\nxyzc\n-5\nN\n", raporty({7, -5}) + koniec_przy_zachecie},
+        // The words left on the current line come before the line that a digit starts.
+        skrypt{"najpierw_reszta_linii", "12 34\n5\n", raporty({12, 34, 5}) + koniec_przy_menu},
+        skrypt{"znaki_liczby", "5\n-3\n+7\n", raporty({5, -3, 7}) + koniec_przy_menu},
+        skrypt{"cyfra_w_srodku_linii", "7\nab 3 4\n", raporty({7, 3, 4}) + koniec_przy_menu},
+        // A word that is no number still gets its answer before the end.
+        skrypt{"slowo_przed_koncem", "12 abc",
+               raporty({12}) + zacheta + nie_liczba + "\n" + koniec_przy_zachecie}),
     nazwa_przypadku());
 
 // Output to a pipe is not flushed line by line, but all of it is out before

@@ -13,14 +13,6 @@
 
 namespace {
 
-// Types a number and waits for the menu line that ends its report.
-void wpisz_liczbe(sesja_pty& s, const std::string& n)
-{
-    ASSERT_TRUE(s.czekaj_na(zacheta));
-    s.pisz(n + "\r");
-    ASSERT_TRUE(s.czekaj_na_klawisz(menu));
-}
-
 TEST(Terminal, DrogaLiczby360BajtPoBajcie)
 {
     sesja_pty s(PROGRAM);
@@ -113,6 +105,42 @@ INSTANTIATE_TEST_SUITE_P(
         inny_klawisz{"sam_esc", "\x1b", true}),
     nazwa_przypadku());
 
+// Keys typed by hand are single keys: a digit or a sign starts no number at
+// the menu, as it would in a pipe; the next line typed holds only what is
+// typed at its prompt.
+TEST(Terminal, CyfraIZnakPrzyMenuPominiete)
+{
+    sesja_pty s(PROGRAM);
+    wpisz_liczbe(s, "1");
+    s.pisz("5-+n");
+    ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+    wpisz_liczbe(s, "7");
+    EXPECT_EQ(s.tekst(), zacheta + "1\n" + raport_1 + "\n\n" + zacheta + "7\n" + raport_7);
+    zakoncz(s);
+}
+
+class BajtBezDalszych : public testing::TestWithParam<inny_klawisz> {};
+
+// Under LANG=C a byte from 0x80 up is a whole character (a Latin-2 letter),
+// or a UTF-8 one cut short: the N typed right after it is a key of its own.
+TEST_P(BajtBezDalszych, NastepnyKlawiszNieZjedzony)
+{
+    sesja_pty s("LANG=C LC_ALL=C exec '" PROGRAM "'", rodzaj_sesji::polecenie_bash);
+    wpisz_liczbe(s, "1");
+    const std::string przed = s.tekst();
+    s.pisz(GetParam().bajty + "n");
+    ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+    EXPECT_EQ(s.tekst(), przed + "\n\n" + zacheta);
+    wpisz_liczbe(s, "5");
+    EXPECT_EQ(s.tekst(), przed + "\n\n" + zacheta + "5\n" + raport_5);
+    zakoncz(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Klawisze, BajtBezDalszych,
+                         testing::Values(inny_klawisz{"latin2_o_kreskowane", "\xf3"},
+                                         inny_klawisz{"urwany_utf8", "\xc3"}),
+                         nazwa_przypadku());
+
 // The rest of the typed line waits for the next prompt; the key comes from the keyboard.
 TEST(Terminal, DwieLiczbyWJednejLinii)
 {
@@ -166,39 +194,6 @@ TEST(Terminal, KoniecWejsciaPrzyZachecie)
     s.pisz("q");
     EXPECT_EQ(s.czekaj_na_koniec(), 0);
 }
-
-struct sygnal {
-    const char* nazwa;
-    const char* klawisz;  // typed at the menu, or
-    int numer;            // sent to the process
-    int status;
-};
-
-void PrintTo(const sygnal& p, std::ostream* os) { *os << p.nazwa; }
-
-class Sygnal : public testing::TestWithParam<sygnal> {};
-
-// The program dies of the signal and leaves echo and line editing on.
-TEST_P(Sygnal, PrzywracaTerminal)
-{
-    sesja_pty s(PROGRAM);
-    wpisz_liczbe(s, "1");
-    ASSERT_TRUE(tryb_klawisza(s.tryb()));
-    if (GetParam().klawisz)
-        s.pisz(GetParam().klawisz);
-    else
-        kill(s.pid(), GetParam().numer);
-    EXPECT_EQ(s.czekaj_na_koniec(), GetParam().status);
-    EXPECT_TRUE(tryb_zwykly(s.tryb()));
-}
-
-INSTANTIATE_TEST_SUITE_P(Sygnaly, Sygnal,
-                         testing::Values(sygnal{"ctrl_c", "\x03", 0, 130},
-                                         sygnal{"ctrl_backslash", "\x1c", 0, 131},
-                                         sygnal{"sigterm", nullptr, SIGTERM, 143},
-                                         sygnal{"sighup", nullptr, SIGHUP, 129},
-                                         sygnal{"sigpipe", nullptr, SIGPIPE, 141}),
-                         nazwa_przypadku());
 
 TEST(Terminal, CtrlCPrzyZachecie)
 {
@@ -285,50 +280,6 @@ TEST(Terminal, CtrlZBezPowloki)
     zakoncz(s);
 }
 
-// Starts the program from an interactive bash, answers 1, and stops it with
-// Ctrl-Z at the menu.
-void zatrzymaj_w_bashu(sesja_pty& s)
-{
-    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
-    s.pisz("'" PROGRAM "'\r");
-    wpisz_liczbe(s, "1");
-    s.pisz("\x1a");
-    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
-}
-
-struct zabicie {
-    const char* nazwa;
-    const char* polecenie;
-    int status;
-};
-
-void PrintTo(const zabicie& p, std::ostream* os) { *os << p.nazwa; }
-
-class ZabicieZatrzymanego : public testing::TestWithParam<zabicie> {};
-
-// The signal waits until the stopped job is continued: zsh's `kill` sends
-// SIGCONT after it, an exiting bash SIGHUP and SIGCONT. The program, now in
-// the background, must leave the terminal alone and die of the signal.
-TEST_P(ZabicieZatrzymanego, ZadanieZnika)
-{
-    sesja_pty s("", rodzaj_sesji::powloka_bash);
-    zatrzymaj_w_bashu(s);
-    s.pisz(std::string(GetParam().polecenie) +
-           "; wait %1; echo \"[status $?]\"; jobs %1 2> /dev/null; echo \"[jobs $?]\"\r");
-    ASSERT_TRUE(s.czekaj_na("[jobs 1]\n" + zacheta_powloki));
-    EXPECT_NE(s.tekst().find("[status " + std::to_string(GetParam().status) + "]\n"),
-              std::string::npos);
-    terminal_zdrowy(s);
-    s.pisz("exit\r");
-    EXPECT_EQ(s.czekaj_na_koniec(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sygnaly, ZabicieZatrzymanego,
-                         testing::Values(zabicie{"term", "kill %1; kill -CONT %1", 143},
-                                         zabicie{"hup", "kill -HUP %1; kill -CONT %1", 129},
-                                         zabicie{"int", "kill -INT %1; bg %1", 130}),
-                         nazwa_przypadku());
-
 // `bg` continues the job in the background: it must not touch the terminal
 // nor write on the shell's screen; it stops at its next read (SIGTTIN, where
 // a change of the terminal's modes would stop it with SIGTTOU). bash's `wait`
@@ -336,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Sygnaly, ZabicieZatrzymanego,
 TEST(Terminal, BgIFgWBashu)
 {
     sesja_pty s("", rodzaj_sesji::powloka_bash);
-    zatrzymaj_w_bashu(s);
+    ASSERT_NO_FATAL_FAILURE(zatrzymaj_w_bashu(s, miejsce::menu));
     const std::size_t przed_bg = s.tekst().size();
     s.pisz("bg; wait %1; echo \"[status $?]\"\r");
     ASSERT_TRUE(s.czekaj_na("[status " + std::to_string(128 + SIGTTIN) + "]\n" + zacheta_powloki));

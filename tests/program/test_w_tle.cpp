@@ -15,47 +15,6 @@
 
 namespace {
 
-struct zabicie {
-    const char* nazwa;
-    const char* polecenie;  // the job
-    int stan;               // `wait` once it stopped: 128 + the signal that stopped it
-    const char* sygnal;     // for `kill`
-    int status;
-};
-
-void PrintTo(const zabicie& p, std::ostream* os) { *os << p.nazwa; }
-
-class ZabicieWTle : public testing::TestWithParam<zabicie> {};
-
-// `kill %1` of a job stopped because it wants the terminal ends it as it
-// ends `cat &` (bash sends SIGCONT after SIGTERM and SIGHUP). `kill -CONT`
-// only makes bash's `wait` wait for the end rather than the next stop.
-TEST_P(ZabicieWTle, JakCat)
-{
-    sesja_pty s("", rodzaj_sesji::powloka_bash);
-    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
-    s.pisz(std::string(GetParam().polecenie) + " & wait %1 2> /dev/null; echo \"[stan $?]\"\r");
-    ASSERT_TRUE(s.czekaj_na("[stan " + std::to_string(GetParam().stan) + "]\n" + zacheta_powloki));
-    s.pisz(std::string("kill ") + GetParam().sygnal +
-           " %1; kill -CONT %1 2> /dev/null; wait %1; echo \"[status $?]\"; "
-           "jobs %1 2> /dev/null; echo \"[jobs $?]\"\r");
-    ASSERT_TRUE(s.czekaj_na("[jobs 1]\n" + zacheta_powloki));
-    EXPECT_NE(s.tekst().find("[status " + std::to_string(GetParam().status) + "]\n"),
-              std::string::npos)
-        << s.tekst();
-    terminal_zdrowy(s);
-    s.pisz("exit\r");
-    EXPECT_EQ(s.czekaj_na_koniec(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sygnaly, ZabicieWTle,
-    testing::Values(zabicie{"cat_term", "cat", 128 + SIGTTIN, "-TERM", 143},
-                    zabicie{"cat_hup", "cat", 128 + SIGTTIN, "-HUP", 129},
-                    zabicie{"term", "'" PROGRAM "'", 128 + SIGTTOU, "-TERM", 143},
-                    zabicie{"hup", "'" PROGRAM "'", 128 + SIGTTOU, "-HUP", 129}),
-    nazwa_przypadku());
-
 std::string tresc(const std::string& sciezka)
 {
     std::ifstream plik(sciezka);
@@ -83,11 +42,16 @@ pid_t pid_zadania(const std::string& tekst)
 // sooner may be flushed, and all it printed before is on screen.
 bool czeka_na_klawisze(pid_t pid)
 {
-    return czekaj_az([&] {
-        std::ifstream wywolanie("/proc/" + std::to_string(pid) + "/syscall");
-        std::string numer;
-        return wywolanie >> numer && numer == std::to_string(SYS_pselect6);
-    });
+    return czekaj_az([&] { return w_wywolaniu(pid, SYS_pselect6); });
+}
+
+// At the shell's prompt: runs `polecenie` in the background and returns its
+// pid, which the shell echoes as "[pid N]".
+pid_t w_tle(sesja_pty& s, const std::string& polecenie)
+{
+    s.pisz(polecenie + " & echo \"[pid $!]\"\r");
+    EXPECT_TRUE(s.czekaj_na_fragment("]\n"));
+    return pid_zadania(s.tekst());
 }
 
 // The modes `stty -g` wrote to `przed` before the job came to the
@@ -108,11 +72,13 @@ TEST(WTle, TrybTerminalaZPierwszegoPlanu)
     const katalog_tymczasowy katalog;
     sesja_pty s("", rodzaj_sesji::powloka_dash);
     w_katalogu(s, katalog);
-    s.pisz("trap 'stty -g > po' EXIT; stty -echo; '" PROGRAM "' & echo \"[pid $!]\"\r");
-    ASSERT_TRUE(s.czekaj_na("]\n" + zacheta_powloki));
-    const pid_t pid = pid_zadania(s.tekst());
+    const pid_t pid = w_tle(s, "trap 'stty -g > po' EXIT; stty -echo; '" PROGRAM "'");
     ASSERT_GT(pid, 0) << s.tekst();
+    // dash tells of the stop before its next prompt, which may then come
+    // before the notice or after it: what is waited for is the job stopped
+    // and the shell reading.
     ASSERT_TRUE(czekaj_az([&] { return zatrzymany(pid); }));
+    ASSERT_TRUE(czekaj_az([&] { return czeka_na_wejscie(s.pid()) >= 0; }));
     s.pisz("stty echo; stty -g > przed; fg\r");
     ASSERT_TRUE(s.czekaj_na(zacheta));
     s.pisz("5\r");
@@ -121,8 +87,27 @@ TEST(WTle, TrybTerminalaZPierwszegoPlanu)
     te_same_tryby(katalog);
 }
 
-// A stty run while the program is stopped at its prompt is the line mode it
-// leaves at the end: after a stop it reads line mode again.
+// The keys a stty set while the program was stopped: ^X interrupts, ^Y
+// stops, Ctrl-S is an ordinary key.
+bool klawisze_uzytkownika(const termios& t)
+{
+    return t.c_cc[VINTR] == '\x18' && t.c_cc[VSUSP] == '\x19' && (t.c_iflag & IXON) == 0;
+}
+
+bool edytor_z_klawiszami_uzytkownika(const termios& t)
+{
+    return tryb_edytora(t) && klawisze_uzytkownika(t);
+}
+
+bool klawisz_z_klawiszami_uzytkownika(const termios& t)
+{
+    return tryb_klawisza(t) && klawisze_uzytkownika(t);
+}
+
+// A stty run while the program is stopped at its prompt holds from then on:
+// at that prompt, at the next one (where libedit would set the keys it knew
+// at start-up), at the menu and the farewell, and as the line mode it leaves
+// at the end: after a stop it reads line mode again.
 TEST(WTle, SttyWCzasieZatrzymaniaZostaje)
 {
     const katalog_tymczasowy katalog;
@@ -131,16 +116,70 @@ TEST(WTle, SttyWCzasieZatrzymaniaZostaje)
     s.pisz("trap 'stty -g > po' EXIT; '" PROGRAM "'\r");
     ASSERT_TRUE(s.czekaj_na(zacheta));
     ASSERT_TRUE(s.czekaj_na_tryb(tryb_edytora));
+    const pid_t program = potomek(s.pid());
     s.pisz("1");
     ASSERT_TRUE(s.czekaj_na(zacheta + "1"));
     s.pisz("\x1a");
     ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
-    s.pisz("stty -echo; stty -g > przed; fg\r");
+    s.pisz("stty -echo intr ^X susp ^Y -ixon; stty -g > przed; fg\r");
     ASSERT_TRUE(s.czekaj_na(zacheta + "1"));
+    ASSERT_TRUE(s.czekaj_na_tryb(edytor_z_klawiszami_uzytkownika));
     s.pisz("2\r");
-    ASSERT_TRUE(s.czekaj_na_klawisz(raport_12));
-    zakoncz_w_powloce(s);
+    ASSERT_TRUE(s.czekaj_na(raport_12));
+    ASSERT_TRUE(s.czekaj_na_tryb(klawisz_z_klawiszami_uzytkownika));
+    s.pisz("n");
+    ASSERT_TRUE(s.czekaj_na("\n\n" + zacheta));
+    // libedit sets the keys it knew at start-up as a line begins; the
+    // program's go over them before the first key is read.
+    ASSERT_TRUE(czekaj_az([&] { return czeka_na_wejscie(program) >= 0; }));
+    EXPECT_TRUE(edytor_z_klawiszami_uzytkownika(s.tryb()));
+    s.pisz("3\r");
+    ASSERT_TRUE(s.czekaj_na(raport_wzorcowy(3)));
+    ASSERT_TRUE(s.czekaj_na_tryb(klawisz_z_klawiszami_uzytkownika));
+    s.pisz("k");
+    ASSERT_TRUE(s.czekaj_na(pozegnanie));
+    ASSERT_TRUE(s.czekaj_na_tryb(klawisz_z_klawiszami_uzytkownika));
+    s.pisz("x");
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
+    s.pisz("exit\r");
+    EXPECT_EQ(s.czekaj_na_koniec(), 0);
     te_same_tryby(katalog);
+}
+
+// With SIGTTOU ignored, a job in the background may set the terminal, and
+// tcdrain there neither stops it nor tells it where it is: it must not take
+// that for the foreground, nor wait for it spinning; it writes its prompt and
+// stops as it reads (SIGTTIN). fg brings it back.
+TEST(WTle, ZignorowanySigttouBezKrecenia)
+{
+    sesja_pty s("", rodzaj_sesji::powloka_bash);
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
+    const pid_t pid = w_tle(s, "sh -c \"trap '' TTOU; exec '" PROGRAM "'\"");
+    ASSERT_GT(pid, 0) << s.tekst();
+    ASSERT_TRUE(czekaj_az([&] { return zatrzymany(pid); })) << s.tekst();
+    ASSERT_TRUE(czeka_na_klawisze(s.pid()));
+    s.pisz("fg > /dev/null\r");
+    ASSERT_TRUE(s.czekaj_na("\r" + zacheta));
+    s.pisz("5\r");
+    ASSERT_TRUE(s.czekaj_na_klawisz(raport_5));
+    zakoncz_w_powloce(s);
+}
+
+// A session ends with what its shell left running in the background, as
+// when a test fails before its job ends (a stopped one the kernel ends with
+// SIGHUP as its group is orphaned; a running one nothing else ends).
+TEST(WTle, ZadanieKonczySieZSesja)
+{
+    pid_t pid = -1;
+    {
+        sesja_pty s("", rodzaj_sesji::powloka_bash);
+        ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
+        pid = w_tle(s, "exec sleep 1000 < /dev/null");
+        ASSERT_GT(pid, 0) << s.tekst();
+    }
+    EXPECT_TRUE(czekaj_az([&] { return !zyje(pid); }));
+    if (zyje(pid))
+        kill(pid, SIGKILL);
 }
 
 // The orphaned program has ended (sh wrote its status to `st` and its
@@ -206,6 +245,8 @@ TEST(WTle, OsieroconyPoZatrzymaniuKonczySieBledemOdczytu)
     // two reach the screen in either order.
     ASSERT_TRUE(s.czekaj_na_fragment("[wewnetrzna " + std::to_string(128 + SIGKILL) + "]\n"));
     ASSERT_NO_FATAL_FAILURE(skonczyl_bledem_odczytu(s, katalog));
+    // A failed read is no end of input: no farewell.
+    EXPECT_EQ(s.tekst().find(pozegnanie), std::string::npos) << s.tekst();
     s.pisz("exit\r");
     EXPECT_EQ(s.czekaj_na_koniec(), 0);
 }

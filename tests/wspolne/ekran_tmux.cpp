@@ -6,15 +6,19 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
+// The pane's output is kept from its start: the window's command runs only
+// once the commands given with new-session have run.
 ekran_tmux::ekran_tmux(const std::string& polecenie, int szerokosc, int wysokosc)
     : gniazdo_(katalog_ / "tmux")
 {
     tmux({"new-session", "-d", "-s", "t", "-x", std::to_string(szerokosc), "-y",
-          std::to_string(wysokosc), polecenie});
+          std::to_string(wysokosc), polecenie, ";", "pipe-pane", "-O", "-t", "t",
+          "cat >> '" + katalog_ / "wyjscie" + "'"});
 }
 
 ekran_tmux::~ekran_tmux() { tmux({"kill-server"}); }
@@ -92,6 +96,28 @@ void ekran_tmux::klawisze(const std::vector<std::string>& nazwy)
 void ekran_tmux::zmien_szerokosc(int szerokosc)
 {
     tmux({"resize-window", "-t", "t", "-x", std::to_string(szerokosc)});
+}
+
+void ekran_tmux::wklej(const std::string& tekst)
+{
+    tmux({"set-buffer", "-b", "wklejka", "--", tekst});
+    tmux({"paste-buffer", "-p", "-d", "-b", "wklejka", "-t", "t"});
+}
+
+bool ekran_tmux::czekaj_na_wklejanie(int ms)
+{
+    const auto wlaczone = [&] {
+        std::ifstream we(katalog_ / "wyjscie", std::ios::binary);
+        const std::string wyjscie((std::istreambuf_iterator<char>(we)),
+                                  std::istreambuf_iterator<char>());
+        const std::size_t tak = wyjscie.rfind("\x1b[?2004h");
+        const std::size_t nie = wyjscie.rfind("\x1b[?2004l");
+        return tak != std::string::npos && (nie == std::string::npos || nie < tak);
+    };
+    if (czekaj_az(wlaczone, ms))
+        return true;
+    ADD_FAILURE() << "the program never asked for bracketed paste, with the screen:\n" << ekran();
+    return false;
 }
 
 std::string ekran_tmux::ekran()

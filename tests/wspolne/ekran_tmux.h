@@ -25,6 +25,11 @@ public:
     // Presses the keys named as tmux names them (BSpace, Home, C-z).
     void klawisze(const std::vector<std::string>& nazwy);
     void zmien_szerokosc(int szerokosc);
+    // Pastes `tekst` as tmux does (each LF sent as CR), between the markers
+    // of bracketed paste where the program has asked for them.
+    void wklej(const std::string& tekst);
+    // Waits until the program has asked for bracketed paste, and not turned it off.
+    bool czekaj_na_wklejanie(int ms = 5000);
 
     // The history and the screen, a line a row, without blanks at the ends
     // of the rows nor empty rows at the end.

@@ -10,9 +10,10 @@
 #include <vector>
 
 // Under the build folder, so that not even a test that crashes leaves them in /tmp.
-katalog_tymczasowy::katalog_tymczasowy()
+katalog_tymczasowy::katalog_tymczasowy() : katalog_tymczasowy(TESTY_TMP) {}
+
+katalog_tymczasowy::katalog_tymczasowy(const std::string& baza)
 {
-    const std::string baza = TESTY_TMP;
     std::error_code blad;
     std::filesystem::create_directories(baza, blad);
     std::string wzor = baza + "/katalog-XXXXXX";

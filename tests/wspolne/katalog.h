@@ -6,6 +6,8 @@
 class katalog_tymczasowy {
 public:
     katalog_tymczasowy();
+    // Under `baza` instead: for the few tests that need a folder elsewhere.
+    explicit katalog_tymczasowy(const std::string& baza);
     ~katalog_tymczasowy();
     katalog_tymczasowy(const katalog_tymczasowy&) = delete;
     katalog_tymczasowy& operator=(const katalog_tymczasowy&) = delete;

@@ -7,6 +7,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -147,4 +150,40 @@ void zabij_jesli_trwa(pid_t pid, int status)
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
+}
+
+namespace {
+
+// The session of process `pid`, from /proc (its sixth field), or -1.
+pid_t sesja_procesu(pid_t pid)
+{
+    std::ifstream plik("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(plik, stat);
+    const std::size_t koniec_nazwy = stat.rfind(')');
+    if (koniec_nazwy == std::string::npos)
+        return -1;
+    std::istringstream pola(stat.substr(koniec_nazwy + 1));
+    std::string stan;
+    pid_t rodzic = 0, grupa = 0, sesja = -1;
+    return pola >> stan >> rodzic >> grupa >> sesja ? sesja : -1;
+}
+
+}  // namespace
+
+void zabij_sesje(pid_t sesja)
+{
+    if (sesja <= 0)
+        return;
+    DIR* katalog = opendir("/proc");
+    if (katalog == nullptr)
+        return;
+    while (const dirent* wpis = readdir(katalog)) {
+        char* koniec = nullptr;
+        const long pid = std::strtol(wpis->d_name, &koniec, 10);
+        if (*koniec == '\0' && pid > 0 && pid != getpid() &&
+            sesja_procesu(static_cast<pid_t>(pid)) == sesja)
+            kill(static_cast<pid_t>(pid), SIGKILL);
+    }
+    closedir(katalog);
 }

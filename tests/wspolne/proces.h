@@ -49,3 +49,7 @@ void zamknij_fd(int& fd);
 
 // A test that fails must not leave its program running.
 void zabij_jesli_trwa(pid_t pid, int status);
+
+// Kills every process left in the session whose leader was `sesja`: the
+// jobs a shell there started, in the background too.
+void zabij_sesje(pid_t sesja);

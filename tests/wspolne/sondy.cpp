@@ -52,6 +52,19 @@ long czeka_na_wejscie(pid_t pid)
     return w_odczycie && ta_sama ? po.uspienia : -1;
 }
 
+bool w_wywolaniu(pid_t pid, long numer)
+{
+    std::ifstream wywolanie("/proc/" + std::to_string(pid) + "/syscall");
+    std::string nr;
+    return wywolanie >> nr && nr == std::to_string(numer) && stan(pid).stan == 'S';
+}
+
+bool zyje(pid_t pid)
+{
+    const char s = stan(pid).stan;
+    return s != '?' && s != 'Z' && s != 'X';
+}
+
 bool zatrzymany(pid_t pid) { return stan(pid).stan == 'T'; }
 
 pid_t potomek(pid_t pid)

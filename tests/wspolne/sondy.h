@@ -9,6 +9,12 @@
 // did what woke it before it slept there again.
 long czeka_na_wejscie(pid_t pid);
 
+// The process sleeps in system call `numer` (SYS_...), waiting.
+bool w_wywolaniu(pid_t pid, long numer);
+
+// The process is there and not yet ended (a zombie has).
+bool zyje(pid_t pid);
+
 // The process is stopped (by job control, or SIGSTOP).
 bool zatrzymany(pid_t pid);
 

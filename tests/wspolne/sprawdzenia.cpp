@@ -14,6 +14,38 @@ void terminal_zdrowy(sesja_pty& s)
     ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
 }
 
+void wpisz_liczbe(sesja_pty& s, const std::string& n)
+{
+    ASSERT_TRUE(s.czekaj_na(zacheta));
+    s.pisz(n + "\r");
+    ASSERT_TRUE(s.czekaj_na_klawisz(menu));
+}
+
+void doprowadz(sesja_pty& s, miejsce m)
+{
+    if (m == miejsce::zacheta) {
+        ASSERT_TRUE(s.czekaj_na(zacheta));
+        s.pisz("12");
+        ASSERT_TRUE(s.czekaj_na(zacheta + "12"));
+        ASSERT_TRUE(s.czekaj_na_tryb(tryb_edytora));
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(wpisz_liczbe(s, "1"));
+    if (m == miejsce::pozegnanie) {
+        s.pisz("k");
+        ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
+    }
+}
+
+void zatrzymaj_w_bashu(sesja_pty& s, miejsce m)
+{
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki, 10000));
+    s.pisz("'" PROGRAM "'\r");
+    ASSERT_NO_FATAL_FAILURE(doprowadz(s, m));
+    s.pisz("\x1a");
+    ASSERT_TRUE(s.czekaj_na(zacheta_powloki));
+}
+
 void wpisz_i_sprawdz(sesja_pty& s, const std::string& klawisze, std::int32_t n)
 {
     s.pisz(klawisze);

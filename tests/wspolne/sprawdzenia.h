@@ -10,6 +10,21 @@
 // gets the terminal with echo and line editing.
 void terminal_zdrowy(sesja_pty& s);
 
+// Types a number at the prompt and waits for the menu line that ends its
+// report, in key mode.
+void wpisz_liczbe(sesja_pty& s, const std::string& n);
+
+// Where the program waits for the user.
+enum class miejsce { zacheta, menu, pozegnanie };
+
+// From the first prompt to `m`: a half-typed 12 at the prompt, in the line
+// editor's mode; the menu after 1; the farewell after 1 and K.
+void doprowadz(sesja_pty& s, miejsce m);
+
+// At the first prompt of a `powloka_bash` session: starts the program,
+// brings it to `m` and stops it there with Ctrl-Z.
+void zatrzymaj_w_bashu(sesja_pty& s, miejsce m);
+
 // Types `klawisze` at a fresh prompt, and checks that the report is on `n`.
 void wpisz_i_sprawdz(sesja_pty& s, const std::string& klawisze, std::int32_t n);
 

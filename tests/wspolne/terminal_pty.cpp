@@ -10,25 +10,15 @@
 #include <cstdlib>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 // Just enough job control to stop and continue one job.
-[[noreturn]] void powloka(const std::string& program)
+[[noreturn]] void powloka(pid_t zadanie)
 {
-    for (int s : {SIGTTOU, SIGTTIN, SIGTSTP, SIGINT, SIGQUIT})
-        signal(s, SIG_IGN);
-    const pid_t zadanie = fork();
-    if (zadanie == 0) {
-        setpgid(0, 0);
-        tcsetpgrp(STDIN_FILENO, getpid());
-        for (int s : {SIGTTOU, SIGTTIN, SIGTSTP, SIGINT, SIGQUIT})
-            signal(s, SIG_DFL);
-        wykonaj(program, "");
-    }
-    setpgid(zadanie, zadanie);
     tcsetpgrp(STDIN_FILENO, zadanie);
     for (;;) {
         int w = 0;
@@ -45,6 +35,30 @@ namespace {
         tcsetpgrp(STDIN_FILENO, zadanie);
         kill(-zadanie, SIGCONT);
     }
+}
+
+// The program as a job of a tiny shell, in a process group of its own: the
+// foreground's when `pierwszy_plan`, else the background's, where it never
+// gets the terminal and the shell ends with its status.
+[[noreturn]] void jako_zadanie(const std::string& program, bool pierwszy_plan)
+{
+    for (int s : {SIGTTOU, SIGTTIN, SIGTSTP, SIGINT, SIGQUIT})
+        signal(s, SIG_IGN);
+    const pid_t zadanie = fork();
+    if (zadanie == 0) {
+        setpgid(0, 0);
+        if (pierwszy_plan)
+            tcsetpgrp(STDIN_FILENO, getpid());
+        for (int s : {SIGTTOU, SIGTTIN, SIGTSTP, SIGINT, SIGQUIT})
+            signal(s, SIG_DFL);
+        wykonaj(program, "");
+    }
+    setpgid(zadanie, zadanie);
+    if (!pierwszy_plan) {
+        int w = 0;
+        _exit(waitpid(zadanie, &w, 0) == zadanie ? status_procesu(w) : 125);
+    }
+    powloka(zadanie);
 }
 
 // A plain prompt with no escape codes around it, and no history file written.
@@ -76,11 +90,14 @@ sesja_pty::sesja_pty(const std::string& program, rodzaj_sesji rodzaj)
     pid_ = forkpty(&master_, nullptr, nullptr, &rozmiar);
     if (pid_ == 0) {
         domyslne_sygnaly();
+        // A signal that dumps core leaves no file behind.
+        const rlimit bez_zrzutu{0, 0};
+        setrlimit(RLIMIT_CORE, &bez_zrzutu);
         // The line editor as on any terminal: no user's settings, a known terminal.
         setenv("EDITRC", "/dev/null", 1);
         setenv("TERM", "xterm", 1);
-        if (rodzaj == rodzaj_sesji::jak_zadanie)
-            powloka(program);
+        if (rodzaj == rodzaj_sesji::jak_zadanie || rodzaj == rodzaj_sesji::w_tle)
+            jako_zadanie(program, rodzaj == rodzaj_sesji::jak_zadanie);
         if (rodzaj == rodzaj_sesji::polecenie_bash) {
             execl("/bin/bash", "bash", "-c", program.c_str(), static_cast<char*>(nullptr));
             _exit(127);
@@ -102,6 +119,7 @@ std::string sesja_pty::nazwa_terminala() const
 
 sesja_pty::~sesja_pty()
 {
+    zabij_sesje(pid_);
     zabij_jesli_trwa(pid_, status_);
     zamknij();
 }
@@ -162,7 +180,39 @@ bool sesja_pty::zrob_i_czekaj_na_odczyt(const std::function<void()>& akcja, int 
     return false;
 }
 
-std::string sesja_pty::tekst() const { return bez_cr(odczytane_); }
+namespace {
+
+const std::string wklejanie_wlaczone = "\x1b[?2004h";
+const std::string wklejanie_wylaczone = "\x1b[?2004l";
+
+}  // namespace
+
+std::string sesja_pty::tekst() const
+{
+    std::string wynik = bez_cr(odczytane_);
+    for (const std::string& sekwencja : {wklejanie_wlaczone, wklejanie_wylaczone})
+        for (std::size_t i; (i = wynik.find(sekwencja)) != std::string::npos;)
+            wynik.erase(i, sekwencja.size());
+    return wynik;
+}
+
+bool sesja_pty::wklejanie() const
+{
+    const std::size_t wlaczone = odczytane_.rfind(wklejanie_wlaczone);
+    const std::size_t wylaczone = odczytane_.rfind(wklejanie_wylaczone);
+    return wlaczone != std::string::npos && (wylaczone == std::string::npos || wylaczone < wlaczone);
+}
+
+bool sesja_pty::czekaj_na_wklejanie(bool wlaczone, int ms)
+{
+    if (czytaj_az(master_, odczytane_, [&] { return wklejanie() == wlaczone; }, ms, 1))
+        return true;
+    ADD_FAILURE() << "bracketed paste never went " << (wlaczone ? "on" : "off") << " after:\n"
+                  << tekst();
+    return false;
+}
+
+void sesja_pty::wklej(const std::string& tekst) { pisz("\x1b[200~" + tekst + "\x1b[201~"); }
 
 termios sesja_pty::tryb() const
 {

@@ -34,6 +34,9 @@ enum class rodzaj_sesji {
     // prints "[zatrzymany]", and on the next line typed puts it back in the
     // foreground and continues it, as `fg` does.
     jak_zadanie,
+    // As a job that the tiny shell starts in the background and never brings
+    // to the foreground: the session ends with the program's status.
+    w_tle,
     polecenie_bash,  // `program` is a bash command line that runs it
     // An interactive bash with job control, at its prompt `zacheta_powloki`;
     // `program` is ignored: the test types the commands.
@@ -68,8 +71,16 @@ public:
     bool pisz_i_czekaj_na_odczyt(const std::string& bajty, int ms = 5000);
     // The same for what `akcja` does to the program (a signal it sends).
     bool zrob_i_czekaj_na_odczyt(const std::function<void()>& akcja, int ms = 5000);
-    // Everything read, with the terminal's CR LF folded to LF.
+    // Everything read, with the terminal's CR LF folded to LF, and without
+    // the sequences that turn bracketed paste on and off.
     std::string tekst() const;
+    // The program has asked for bracketed paste last, not turned it off.
+    bool wklejanie() const;
+    // Everything read, as it came.
+    const std::string& surowe() const { return odczytane_; }
+    bool czekaj_na_wklejanie(bool wlaczone, int ms = 5000);
+    // Pastes `tekst` as a terminal does in bracketed paste mode.
+    void wklej(const std::string& tekst);
     termios tryb() const;
     void ustaw_tryb(const termios& t);
     // Gives the terminal a new size; the program's process group gets SIGWINCH.
