@@ -71,7 +71,7 @@ class KazdaLiczba : public testing::TestWithParam<skrypt> {};
 // Numbers piped alone, as to factor(1), are all reported: a digit or a sign
 // where a key is awaited starts the next number, and the end of the input is
 // K only once the line being read holds no more words.
-TEST_P(KazdaLiczba, Zgloszona)
+TEST_P_TAKZE_POD_WINE(KazdaLiczba, Zgloszona)
 {
     const wynik_procesu w = uruchom(badany_program(), GetParam().wejscie);
     EXPECT_EQ(w.wyjscie, GetParam().wyjscie);
