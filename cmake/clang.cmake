@@ -1,12 +1,24 @@
-# A second build beside the native one, with clang-14, AddressSanitizer and
+# A second build beside the native one, with clang, AddressSanitizer and
 # UBSan (any report fails), and the libFuzzer targets; its whole suite, the
 # fuzzers included, runs as tests of this build.
-find_program(DZIELNIKI_CLANGXX clang++-14)
+set(DZIELNIKI_CLANGXX clang++ CACHE STRING "The clang compiler of the sanitizer and fuzzer build")
 set(DZIELNIKI_CLANG_DIR ${CMAKE_BINARY_DIR}/clang)
 include(${CMAKE_CURRENT_LIST_DIR}/pominiety_test.cmake)
 
-if(NOT DZIELNIKI_CLANGXX OR NOT EXISTS /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a)
-  set(powod "needs clang-14 and libclang-rt-14-dev")
+# The compiler and its sanitizer and fuzzer runtimes, asked by building a tiny
+# fuzz target with it; try_compile would ask this project's compiler instead.
+set(proba ${CMAKE_BINARY_DIR}/clang-proba)
+file(MAKE_DIRECTORY ${proba})
+file(WRITE ${proba}/proba.cpp
+  "#include <cstddef>\n#include <cstdint>\n"
+  "extern \"C\" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }\n")
+execute_process(
+  COMMAND ${DZIELNIKI_CLANGXX} -fsanitize=fuzzer,address,undefined proba.cpp -o proba
+  WORKING_DIRECTORY ${proba}
+  RESULT_VARIABLE wynik OUTPUT_VARIABLE wyjscie ERROR_VARIABLE wyjscie)
+if(NOT wynik EQUAL 0)
+  set(powod "needs ${DZIELNIKI_CLANGXX} with its fuzzer and sanitizer runtimes (Debian packages clang and libclang-rt-dev)")
+  message(STATUS "The clang build is skipped: it ${powod}")
   foreach(nazwa sanitizery fuzz.tablica fuzz.tablica_64 fuzz.sesja)
     dzielniki_pominiety_test(${nazwa} "${powod}")
   endforeach()
@@ -24,6 +36,7 @@ ExternalProject_Add(dzielniki_clang
              -DDZIELNIKI_FUZZ=ON
              -DDZIELNIKI_FUZZ_PROBY_tablica=${DZIELNIKI_FUZZ_PROBY_tablica}
              -DDZIELNIKI_FUZZ_PROBY_sesja=${DZIELNIKI_FUZZ_PROBY_sesja}
+             -DDZIELNIKI_WERROR=${DZIELNIKI_WERROR}
              -DDZIELNIKI_WINDOWS=OFF
              -DDZIELNIKI_CLANG=OFF
   BUILD_ALWAYS ON

@@ -3,7 +3,8 @@
 # folder, zipped, that runs wherever it is unpacked.
 include(GNUInstallDirs)
 
-# Where an installed program finds its table, as a path from its own folder.
+# Where an installed program finds its table, as a path from its own folder
+# (for konfiguracja.h).
 if(WIN32)
   set(DZIELNIKI_KATALOG_PROGRAMU .)
   set(DZIELNIKI_KATALOG_TABLICY .)
@@ -14,8 +15,6 @@ else()
   file(RELATIVE_PATH DZIELNIKI_TABLICA_WZGLEDEM_PROGRAMU
        ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/dzielniki)
 endif()
-set_source_files_properties(src/prime_table/odczyt_danych.cpp PROPERTIES
-  COMPILE_DEFINITIONS "DZIELNIKI_TABLICA_WZGLEDEM_PROGRAMU=\"${DZIELNIKI_TABLICA_WZGLEDEM_PROGRAMU}\"")
 
 # Directories as Debian wants them, whatever the umask of the build.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -34,6 +34,7 @@ ExternalProject_Add(dzielniki_windows
   CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64.cmake
              -DCMAKE_BUILD_TYPE=Release
              -DDZIELNIKI_WINEPREFIX=${DZIELNIKI_WINEPREFIX}
+             -DDZIELNIKI_WERROR=${DZIELNIKI_WERROR}
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   DEPENDS wine_prefix)
@@ -43,10 +44,9 @@ set(DZIELNIKI_WINE_ENV
     DZIELNIKI_WINE=${DZIELNIKI_WINE} DZIELNIKI_EXE=${DZIELNIKI_EXE}
     TMPDIR=${DZIELNIKI_TESTY_TMP})
 
-# The scripted sessions, and the command line with /? for help, as on Linux.
-add_test(NAME windows.potok
-  COMMAND testy_programu
-    "--gtest_filter=Potok.*:Potok/*:*ZlaTablica*:*NieZwyklyPlik*:*Argumenty.WyjscieBledyIStatus*:-Potok.WyjscieWidoczne*:Potok.Zainstalowany*")
+# The scripted sessions, and the command line with /? for help, as on Linux:
+# the tests that say in their code that they run under wine (pod_wine.h).
+add_test(NAME windows.potok COMMAND testy_programu --tylko_pod_wine)
 # Some 45 starts of wine: on a loaded machine each can take seconds.
 set_tests_properties(windows.potok PROPERTIES ENVIRONMENT "${DZIELNIKI_WINE_ENV}" TIMEOUT 1200)
 

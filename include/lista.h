@@ -1,11 +1,10 @@
 // How the report prints a list of numbers: separators, full stop and rows.
 #pragma once
 
+#include "uklad_raportu.h"
+
 #include <cstdint>
 #include <ostream>
-
-// Starts every continuation row; as long as "Dzielniki: ", so rows line up.
-inline constexpr const char* wciecie = "           ";
 
 // Prints `ile` items of `pozycje`, each followed by ", " (the last by ". "),
 // and after every `w_wierszu` items `konce_linii` line ends and the indent.

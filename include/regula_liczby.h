@@ -1,14 +1,13 @@
 // What counts as a whole number, at the prompt and on the command line alike.
 #pragma once
 
+#include "cyfra.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 enum class ocena_liczby { liczba, nie_liczba, poza_zakresem };
-
-// An ASCII digit: digits of other scripts are no part of a number.
-bool cyfra(char c);
 
 // What starts a number where a menu key is awaited in a pipe or a paste: a
 // digit or a sign. It is left for the prompt and stands for N.

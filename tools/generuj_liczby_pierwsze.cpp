@@ -1,5 +1,7 @@
-// Writes the prime table the program reads: the first 200000 primes, each
+// Writes the prime table the program reads: the first `zakres` primes, each
 // followed by a comma, ten to a line.
+#include "tablica.h"
+
 #include <fstream>
 #include <iostream>
 #include <vector>
@@ -10,8 +12,9 @@ int main(int argc, char** argv)
         std::cerr << "usage: " << argv[0] << " OUTPUT\n";
         return 2;
     }
-    constexpr int ile = 200000;
+    constexpr int ile = zakres;
     constexpr int granica = 2750159;  // the 200000th prime
+    static_assert(ile == 200000, "granica is the last prime of a table of 200000");
     std::vector<bool> zlozona(granica + 1, false);
     // Binary: the same bytes, LF line ends, on every system.
     std::ofstream wy(argv[1], std::ios::binary);

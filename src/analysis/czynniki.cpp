@@ -9,5 +9,5 @@ void sekcja_czynnikow(std::ostream& wy)
     rozloz_liczbe();
     ilosc = ilosc_czynnikow;
     wy << koniec_linii << wciecie;
-    wypisz_liste(wy, dz_p, ilosc, 10, 2);
+    wypisz_liste(wy, dz_p, ilosc, czynniki_w_wierszu, konce_linii_czynnikow);
 }

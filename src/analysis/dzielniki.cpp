@@ -69,5 +69,5 @@ void sekcja_dzielnikow(std::ostream& wy)
     szukaj_dzielnikow();
     wy << "Liczba: " << liczba << "       Ilosc dzielnikow: " << ilosc << koniec_linii
        << koniec_linii << "Dzielniki: ";
-    wypisz_liste(wy, dzielniki, ilosc, 8, 1);
+    wypisz_liste(wy, dzielniki, ilosc, dzielniki_w_wierszu, konce_linii_dzielnikow);
 }

@@ -2,8 +2,6 @@
 
 #include <limits>
 
-bool cyfra(char c) { return c >= '0' && c <= '9'; }
-
 bool bialy_znak(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';

@@ -1,6 +1,7 @@
 #include "wiersz_polecen.h"
 
 #include "analiza.h"
+#include "konfiguracja.h"
 #include "platforma.h"
 #include "tablica.h"
 #include "wspolne.h"

@@ -92,7 +92,7 @@ private:
 // The prompt and line up to the cursor, as libedit drew them.
 void do_kursora(EditLine* el, uklad& u)
 {
-    for (const char* z = zacheta(el); *z != '\0'; ++z)
+    for (const char* z = zacheta_edytora(el); *z != '\0'; ++z)
         u.pokaz(static_cast<unsigned char>(*z));
     const LineInfoW* linia = el_wline(el);
     for (const wchar_t* c = linia->buffer; c < linia->cursor; ++c)

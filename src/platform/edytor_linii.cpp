@@ -1,6 +1,7 @@
 // The line editor at the prompt: libedit's native API, without its own signal
 // handling, so the program's handlers alone own the terminal. This file sets
-// it up, edytor_klawisze.cpp binds its keys, edytor_odczyt.cpp reads a line.
+// it up, edytor_klawisze.cpp binds its keys, edytor_odczyt.cpp reads a line,
+// edytor_ekran.cpp draws it again after a resize or a stop.
 #include "platforma.h"
 
 #include "edytor_linii.h"
@@ -86,8 +87,8 @@ bool utworz_edytor()
         return false;
     el_set(edytor, EL_SIGNAL, 0);
     el_set(edytor, EL_EDITOR, "emacs");
-    el_set(edytor, EL_PROMPT, zacheta);
-    el_set(edytor, EL_GETCFN, znak);
+    el_set(edytor, EL_PROMPT, zacheta_edytora);
+    el_set(edytor, EL_GETCFN, znak_edytora);
     historia = history_winit();
     HistEventW zdarzenie;
     history_w(historia, &zdarzenie, H_SETSIZE, 1000);

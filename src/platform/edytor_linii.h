@@ -18,12 +18,12 @@ termios tryb_edytora_z(const termios& zwykly);
 void klawisze_edytora(EditLine* el);
 
 // The prompt of the line being read (EL_PROMPT).
-char* zacheta(EditLine* el);
+char* zacheta_edytora(EditLine* el);
 
 // One character of the keyboard, in the locale's encoding (EL_GETCFN).
-int znak(EditLine* el, wchar_t* wynik);
+int znak_edytora(EditLine* el, wchar_t* wynik);
 
-// What znak gives for a pasted character, bound to wklej in every key map;
+// What znak_edytora gives for a pasted character, bound to wklej in every key map;
 // typed, it is put into the line as it is (a C1 control, U+0080).
 inline constexpr wchar_t znak_wklejenia = 0x80;
 // Puts the pasted character into the line, whatever mode the editor is in.

@@ -48,7 +48,7 @@ void do_historii(const wchar_t* w, int ile)
 
 }  // namespace
 
-char* zacheta(EditLine*) { return const_cast<char*>(zacheta_teraz); }
+char* zacheta_edytora(EditLine*) { return const_cast<char*>(zacheta_teraz); }
 
 unsigned char wklej(EditLine* el, int c)
 {
@@ -62,7 +62,7 @@ unsigned char wklej(EditLine* el, int c)
 // stands as U+FFFD, which no number holds; the bytes after its first are read
 // again. A pasted character comes as znak_wklejenia, whatever its key would
 // do, and a pasted line end as ^J, which ends the line.
-int znak(EditLine* el, wchar_t* wynik)
+int znak_edytora(EditLine* el, wchar_t* wynik)
 {
     char bajty[MB_LEN_MAX];
     std::size_t n = 0;

@@ -34,7 +34,7 @@ int znak_konca_wejscia()
 }
 
 // One byte of a key, with no paste's end in between.
-int bajt(int limit_ms)
+int bajt_klawisza(int limit_ms)
 {
     int b;
     while ((b = klawiatura_bajt(limit_ms)) == bajt_koniec_wklejenia) {
@@ -85,7 +85,7 @@ void platforma_zacheta_linii(const char* zacheta)
 
 int platforma_klawisz()
 {
-    const int pierwszy = bajt(-1);
+    const int pierwszy = bajt_klawisza(-1);
     if (pierwszy >= 0 && klawiatura_wkleja()) {
         klawiatura_oddaj(pierwszy);
         return klawisz_wklejenie;
@@ -94,7 +94,7 @@ int platforma_klawisz()
     return dekoduj_klawisz(
         [&](int limit_ms) {
             if (wziety)
-                return bajt(limit_ms);
+                return bajt_klawisza(limit_ms);
             wziety = true;
             return pierwszy;
         },

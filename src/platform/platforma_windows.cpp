@@ -135,15 +135,15 @@ bool platforma_edytor_start() { return false; }
 
 odczyt platforma_czytaj_linie(const char*, std::string&) { return odczyt::koniec; }
 
-// Ctrl-C ends the program as it does at the number prompt, with nothing
-// more printed: at a key wait _getch takes it as a key, not as a signal.
-// _kbhit tells a cursor key (two codes at once) from a letter coded 0 or 224.
 // The console keeps what was typed; nothing to write again.
 void platforma_zacheta_linii(const char*) {}
 
 // The console has no bracketed paste.
 int platforma_wklejony(bool) { return -1; }
 
+// Ctrl-C ends the program as it does at the number prompt, with nothing
+// more printed: at a key wait _getch takes it as a key, not as a signal.
+// _kbhit tells a cursor key (two codes at once) from a letter coded 0 or 224.
 int platforma_klawisz()
 {
     const int kod = dekoduj_kod_konsoli(_getch, [] { return _kbhit() != 0; });

@@ -63,7 +63,8 @@ private:
     std::string oddane_;  // bytes put back, and those they went before
 };
 
-bufor_wejscia& bufor()
+// Standard input's one buffer, shared by its lines and its keys.
+bufor_wejscia& wspolny_bufor()
 {
     static bufor_wejscia b;
     return b;
@@ -71,9 +72,9 @@ bufor_wejscia& bufor()
 
 }  // namespace
 
-int wejscie_z_bufora() { return bufor().wez(); }
+int wejscie_z_bufora() { return wspolny_bufor().wez(); }
 
-void wejscie_oddaj(char bajt) { bufor().oddaj(bajt); }
+void wejscie_oddaj(char bajt) { wspolny_bufor().oddaj(bajt); }
 
 void wejscie_blad(int przyczyna)
 {
@@ -83,10 +84,10 @@ void wejscie_blad(int przyczyna)
 
 std::istream& platforma_wejscie()
 {
-    static std::istream we(&bufor());
+    static std::istream we(&wspolny_bufor());
     return we;
 }
 
 int platforma_blad_odczytu() { return pierwszy_blad; }
 
-long platforma_wznowienia_wejscia() { return bufor().wznowienia(); }
+long platforma_wznowienia_wejscia() { return wspolny_bufor().wznowienia(); }

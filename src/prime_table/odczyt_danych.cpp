@@ -1,3 +1,4 @@
+#include "konfiguracja.h"
 #include "platforma.h"
 #include "tablica.h"
 

@@ -1,6 +1,8 @@
 // The kinds of bytes in the table file.
 #pragma once
 
+#include "cyfra.h"
+
 // Whitespace as the classic locale has it; looked up, as most bytes pass this test.
 inline constexpr struct tablica_bialych {
     bool biale[256] = {};
@@ -11,5 +13,4 @@ inline constexpr struct tablica_bialych {
     }
 } biale_znaki;
 inline bool bialy(char c) { return biale_znaki.biale[static_cast<unsigned char>(c)]; }
-inline bool cyfra(char c) { return c >= '0' && c <= '9'; }
 inline bool znak_liczby(char c) { return c == '-' || c == '+'; }

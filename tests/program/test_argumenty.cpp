@@ -5,6 +5,7 @@
 #include "komunikaty_tablicy.h"
 #include "nazwa_przypadku.h"
 #include "oczekiwane.h"
+#include "pod_wine.h"
 #include "uruchom.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ void PrintTo(const przypadek& p, std::ostream* os) { *os << p.nazwa; }
 class Argumenty : public testing::TestWithParam<przypadek> {};
 
 // Standard input holds a session that must never be read.
-TEST_P(Argumenty, WyjscieBledyIStatus)
+TEST_P_TAKZE_POD_WINE(Argumenty, WyjscieBledyIStatus)
 {
     const przypadek& p = GetParam();
     const katalog_tymczasowy k;

@@ -4,6 +4,7 @@
 #include "komunikaty_tablicy.h"
 #include "nazwa_przypadku.h"
 #include "oczekiwane.h"
+#include "pod_wine.h"
 #include "uruchom.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ void tablica_wczytana(const wynik_procesu& w)
 }
 
 // The table beside the program serves when the working folder has none.
-TEST(Potok, TablicaObokProgramu)
+TEST_TAKZE_POD_WINE(Potok, TablicaObokProgramu)
 {
     const katalog_tymczasowy roboczy;
     const wynik_procesu w = uruchom(badany_program(), "2147483647\nk", roboczy.sciezka());
@@ -46,7 +47,7 @@ TEST(Potok, TablicaObokProgramu)
 }
 
 // The working folder's table comes first, even when the program has its own.
-TEST(Potok, TablicaZKataloguRoboczegoMaPierwszenstwo)
+TEST_TAKZE_POD_WINE(Potok, TablicaZKataloguRoboczegoMaPierwszenstwo)
 {
     const katalog_tymczasowy roboczy;
     zapisz_plik(roboczy / "liczby_pierwsze.txt", "2, 3, 5");
@@ -120,7 +121,7 @@ class NieZwyklyPlik : public testing::TestWithParam<nie_plik> {};
 
 // A folder, a FIFO (whose open would wait for a writer) or a device under the
 // table's name is no table: the next place is tried, as if nothing were there.
-TEST_P(NieZwyklyPlik, PomijanyJakBrakujacy)
+TEST_P_TAKZE_POD_WINE(NieZwyklyPlik, PomijanyJakBrakujacy)
 {
     const katalog_tymczasowy roboczy, programu;
     GetParam().utworz(roboczy / "liczby_pierwsze.txt");
@@ -153,7 +154,7 @@ instalacja::instalacja()
 
 // In the program's own folder too: the installed table is read instead, or,
 // where there is no such place, there is no table.
-TEST_P(NieZwyklyPlik, PomijanyObokProgramu)
+TEST_P_TAKZE_POD_WINE(NieZwyklyPlik, PomijanyObokProgramu)
 {
     const katalog_tymczasowy roboczy;
     const instalacja i;
@@ -168,7 +169,7 @@ TEST_P(NieZwyklyPlik, PomijanyObokProgramu)
 }
 
 // And in the last place, where an installed copy keeps it: there is no table.
-TEST_P(NieZwyklyPlik, PomijanyWKataloguInstalacji)
+TEST_P_TAKZE_POD_WINE(NieZwyklyPlik, PomijanyWKataloguInstalacji)
 {
     const instalacja i;
     if (i.dane.empty())
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A table that opens but cannot be read is reported as such, and the table
 // beside the program is not tried instead. Reading the program's own memory
 // at address 0 fails with EIO.
-TEST(Potok, BladOdczytuTablicy)
+TEST_TAKZE_POD_WINE(Potok, BladOdczytuTablicy)
 {
     const katalog_tymczasowy roboczy;
     ASSERT_EQ(symlink("/proc/self/mem", (roboczy / "liczby_pierwsze.txt").c_str()), 0);
@@ -246,7 +247,7 @@ private:
 
 // A table without read permission is not passed over for the one beside the
 // program, which the same user reads where the working folder has none.
-TEST(Potok, TablicaBezPrawaOdczytu)
+TEST_TAKZE_POD_WINE(Potok, TablicaBezPrawaOdczytu)
 {
     if (const char* powod = jako_uzytkownik::przeszkoda())
         GTEST_SKIP() << powod;
@@ -262,7 +263,7 @@ TEST(Potok, TablicaBezPrawaOdczytu)
 
 // A working folder the user may not search shows no table: the one beside
 // the program is read.
-TEST(Potok, KatalogBezPrawaPrzeszukania)
+TEST_TAKZE_POD_WINE(Potok, KatalogBezPrawaPrzeszukania)
 {
     if (const char* powod = jako_uzytkownik::przeszkoda())
         GTEST_SKIP() << powod;
@@ -274,7 +275,7 @@ TEST(Potok, KatalogBezPrawaPrzeszukania)
 }
 
 // A symlink loop in place of the table holds no file: passed over.
-TEST(Potok, PetlaDowiazanPomijana)
+TEST_TAKZE_POD_WINE(Potok, PetlaDowiazanPomijana)
 {
     const katalog_tymczasowy roboczy;
     const std::string tablica = roboczy / "liczby_pierwsze.txt";
@@ -286,7 +287,7 @@ TEST(Potok, PetlaDowiazanPomijana)
 
 // The same for root, and under wine: a kernel attribute that only takes
 // writes is a regular file that not even root can open for reading.
-TEST(Potok, TablicaTylkoDoZapisu)
+TEST_TAKZE_POD_WINE(Potok, TablicaTylkoDoZapisu)
 {
     constexpr const char* atrybut = "/sys/bus/cpu/uevent";
     const int fd = open(atrybut, O_RDONLY);

@@ -2,6 +2,7 @@
 #include "komunikaty_tablicy.h"
 #include "nazwa_przypadku.h"
 #include "oczekiwane.h"
+#include "pod_wine.h"
 #include "sito.h"
 #include "uruchom.h"
 
@@ -22,7 +23,7 @@ void PrintTo(const skrypt& p, std::ostream* os) { *os << p.nazwa; }
 
 class Skrypt : public testing::TestWithParam<skrypt> {};
 
-TEST_P(Skrypt, CalaSesja)
+TEST_P_TAKZE_POD_WINE(Skrypt, CalaSesja)
 {
     const wynik_procesu w = uruchom(badany_program(), GetParam().wejscie);
     EXPECT_EQ(w.wyjscie, GetParam().wyjscie);
@@ -71,7 +72,7 @@ class KazdaLiczba : public testing::TestWithParam<skrypt> {};
 // Numbers piped alone, as to factor(1), are all reported: a digit or a sign
 // where a key is awaited starts the next number, and the end of the input is
 // K only once the line being read holds no more words.
-TEST_P(KazdaLiczba, Zgloszona)
+TEST_P_TAKZE_POD_WINE(KazdaLiczba, Zgloszona)
 {
     const wynik_procesu w = uruchom(badany_program(), GetParam().wejscie);
     EXPECT_EQ(w.wyjscie, GetParam().wyjscie);
@@ -145,7 +146,7 @@ void PrintTo(const zla_tablica& p, std::ostream* os) { *os << p.nazwa; }
 class ZlaTablica : public testing::TestWithParam<zla_tablica> {};
 
 // Nothing reaches standard output; one line on standard error; status 1.
-TEST_P(ZlaTablica, KonczyProgramZKomunikatem)
+TEST_P_TAKZE_POD_WINE(ZlaTablica, KonczyProgramZKomunikatem)
 {
     const katalog_tymczasowy roboczy, programu;
     if (GetParam().tresc)
