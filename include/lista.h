@@ -1,6 +1,8 @@
 // How the report prints a list of numbers: separators, full stop and rows.
 #pragma once
 
+#include "liczba.h"
+
 #include <cstdint>
 #include <ostream>
 
@@ -9,5 +11,5 @@ inline constexpr const char* wciecie = "           ";
 
 // Prints `ile` items of `pozycje`, each followed by ", " (the last by ". "),
 // and after every `w_wierszu` items `konce_linii` line ends and the indent.
-void wypisz_liste(std::ostream& wy, const std::int32_t* pozycje, std::int32_t ile,
+void wypisz_liste(std::ostream& wy, const calkowita* pozycje, std::int32_t ile,
                   int w_wierszu, int konce_linii);

@@ -1,7 +1,9 @@
 // What counts as a whole number, at the prompt and on the command line alike.
 #pragma once
 
-#include <cstdint>
+#include "liczba.h"
+
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +23,11 @@ std::vector<std::string_view> slowa(std::string_view linia);
 std::string_view nastepne_slowo(std::string_view linia, std::size_t& poz);
 
 // One word: an optional + or -, then ASCII digits and nothing else, within
-// the signed 32-bit range. `wynik` is written only for ocena_liczby::liczba.
-ocena_liczby ocen_liczbe(std::string_view slowo, std::int32_t& wynik);
+// the range of `calkowita`. `wynik` is written only for ocena_liczby::liczba.
+ocena_liczby ocen_liczbe(std::string_view slowo, calkowita& wynik);
+
+// "od <smallest> do <largest>": the range as the texts give it.
+const std::string& opis_zakresu();
 
 // The message for a word that is not a number ("" for a number), without a line end.
 const char* opis_oceny(ocena_liczby ocena);
