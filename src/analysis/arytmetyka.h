@@ -6,8 +6,8 @@
 // The largest s with s * s <= n, in integers only: a double rounds near 2^63.
 std::uint64_t pierwiastek_calkowity(std::uint64_t n);
 
-// Whether n is prime, for every n below 2^63: Miller-Rabin with base sets
-// proven to make no mistake in their ranges.
+// Whether n is prime, for every n below 2^63: tests proven to make no mistake
+// there (Miller-Rabin with three bases below 4759123141, Baillie-PSW above).
 bool pierwsza(std::uint64_t n);
 
 // A divisor d of n with 1 < d < n, for odd composite n below 2^63 (Pollard's

@@ -67,7 +67,13 @@ void szukaj_dzielnikow()
 void sekcja_dzielnikow(std::ostream& wy)
 {
     szukaj_dzielnikow();
-    wy << "Liczba: " << liczba << "       Ilosc dzielnikow: " << ilosc << koniec_linii
-       << koniec_linii << "Dzielniki: ";
-    wypisz_liste(wy, dzielniki, ilosc, 8, 1);
+    tekst_raportu t(wy);
+    t.tekst("Liczba: ");
+    t.liczba(liczba);
+    t.tekst("       Ilosc dzielnikow: ");
+    t.liczba(ilosc);
+    t.koniec_linii();
+    t.koniec_linii();
+    t.tekst("Dzielniki: ");
+    t.lista(dzielniki, ilosc, 8, 1);
 }

@@ -41,6 +41,11 @@ struct montgomery {
         return s >= n ? s - n : s;
     }
 
+    std::uint64_t odejmij(std::uint64_t a, std::uint64_t b) const { return a >= b ? a - b : a + (n - b); }
+
+    // x / 2 mod n; the same in the form, as the form is a multiple.
+    std::uint64_t polowa(std::uint64_t x) const { return (x & 1) == 0 ? x / 2 : x / 2 + n / 2 + 1; }
+
     // x < n into its form, and back.
     std::uint64_t do_postaci(std::uint64_t x) const { return mnoz(x, kwadrat_r); }
     std::uint64_t z_postaci(std::uint64_t x) const { return redukuj({0, x}); }
