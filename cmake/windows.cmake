@@ -50,12 +50,12 @@ add_test(NAME windows.potok
 set_tests_properties(windows.potok PROPERTIES ENVIRONMENT "${DZIELNIKI_WINE_ENV}" TIMEOUT 600)
 
 add_test(NAME windows.terminal
-  COMMAND ${PROJECT_SOURCE_DIR}/tests/wine_terminal.sh ${DZIELNIKI_EXE} ${DZIELNIKI_WINEPREFIX}
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/skrypty/wine_terminal.sh ${DZIELNIKI_EXE} ${DZIELNIKI_WINEPREFIX}
           ${CMAKE_BINARY_DIR})
 set_tests_properties(windows.terminal PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
 
 # The download: the zip, unpacked and run as a Windows user would.
 add_test(NAME windows.zip
-  COMMAND ${PROJECT_SOURCE_DIR}/tests/windows_zip.sh ${CMAKE_BINARY_DIR}/windows
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/skrypty/windows_zip.sh ${CMAKE_BINARY_DIR}/windows
           ${CMAKE_CPACK_COMMAND} ${DZIELNIKI_WINE} ${DZIELNIKI_WINEPREFIX} ${PROJECT_VERSION})
 set_tests_properties(windows.zip PROPERTIES TIMEOUT 600)

@@ -2,7 +2,7 @@
 // the fuzzer's own: from the input bytes alone it works out every prompt,
 // message, report and menu answer, and the output must be exactly that.
 #include "dialog.h"
-#include "pomoc.h"
+#include "oczekiwane.h"
 
 #include <algorithm>
 #include <cstdint>
