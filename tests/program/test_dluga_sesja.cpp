@@ -32,7 +32,7 @@ sesja losowa_sesja(std::size_t ile)
     sesja s;
     for (std::size_t i = 0; i < ile; ++i) {
         if (los() % 50 == 0) {
-            s.wejscie += los() % 2 ? "abc\n" : "99999999999\n";
+            s.wejscie += los() % 2 ? "abc\n" : "99999999999999999999\n";
             ++s.zle_linie;
         }
         s.wejscie += std::to_string(liczba(los)) + "\n";
