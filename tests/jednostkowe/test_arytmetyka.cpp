@@ -4,6 +4,7 @@
 // products in 16-bit digits, or from the literature.
 #include "arytmetyka.h"
 #include "iloczyn_pelny.h"
+#include "montgomery.h"
 #include "sito.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,23 @@ TEST(Iloczyn128, LosoweJakCyframi)
         const iloczyn_128 oczekiwany = iloczyn_cyframi(a, b);
         ASSERT_TRUE(rowne(iloczyn_polowek(a, b), oczekiwany)) << a << " * " << b;
         ASSERT_TRUE(rowne(iloczyn_pelny(a, b), oczekiwany)) << a << " * " << b;
+    }
+}
+
+// Products in Montgomery form against the tests' own, for moduli of every
+// size up to 2^63 - 1, operands near 0 and near n among them.
+TEST(Montgomery, IloczynJakTestowy)
+{
+    std::mt19937_64 los(61);
+    for (int proba = 0; proba < 3000; ++proba) {
+        const std::uint64_t n = proba == 0 ? 9223372036854775807u : (los() >> (1 + los() % 60)) | 3;
+        const montgomery m(n);
+        for (int k = 0; k < 20; ++k) {
+            const std::uint64_t a = k == 0 ? n - 1 : los() % n, b = k < 2 ? n - 1 : los() % n;
+            const std::uint64_t iloczyn = m.z_postaci(m.mnoz(m.do_postaci(a), m.do_postaci(b)));
+            ASSERT_EQ(iloczyn, iloczyn_mod_testowy(a, b, n)) << a << " * " << b << " mod " << n;
+            ASSERT_EQ(m.z_postaci(m.do_postaci(a)), a) << a << " mod " << n;
+        }
     }
 }
 

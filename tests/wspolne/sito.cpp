@@ -43,10 +43,8 @@ std::vector<std::int64_t> czynniki_pierwsze(std::int64_t n)
     return wynik;
 }
 
-namespace {
-
-// a * b mod n for a, b < n < 2^63, by doubling and adding: nothing exceeds 2^64.
-std::uint64_t iloczyn_mod(std::uint64_t a, std::uint64_t b, std::uint64_t n)
+// Nothing exceeds 2^64: both sums stay below 2n.
+std::uint64_t iloczyn_mod_testowy(std::uint64_t a, std::uint64_t b, std::uint64_t n)
 {
     std::uint64_t wynik = 0;
     for (; b != 0; b >>= 1) {
@@ -57,13 +55,15 @@ std::uint64_t iloczyn_mod(std::uint64_t a, std::uint64_t b, std::uint64_t n)
     return wynik;
 }
 
+namespace {
+
 std::uint64_t potega_mod(std::uint64_t a, std::uint64_t k, std::uint64_t n)
 {
     std::uint64_t wynik = 1 % n;
     for (; k != 0; k >>= 1) {
         if (k & 1)
-            wynik = iloczyn_mod(wynik, a, n);
-        a = iloczyn_mod(a, a, n);
+            wynik = iloczyn_mod_testowy(wynik, a, n);
+        a = iloczyn_mod_testowy(a, a, n);
     }
     return wynik;
 }
@@ -80,7 +80,7 @@ bool silna_proba_testowa(std::uint64_t n, std::uint64_t a)
     if (x == 1 || x == n - 1)
         return true;
     for (int i = 1; i < s; ++i) {
-        x = iloczyn_mod(x, x, n);
+        x = iloczyn_mod_testowy(x, x, n);
         if (x == n - 1)
             return true;
     }

@@ -15,6 +15,9 @@ const std::vector<std::int32_t>& pierwsze_200000();
 // For |n| up to 2^31 only: its primes go just past the square root of that.
 std::vector<std::int64_t> czynniki_pierwsze(std::int64_t n);
 
+// a * b mod n for a, b < n < 2^63, by doubling and adding.
+std::uint64_t iloczyn_mod_testowy(std::uint64_t a, std::uint64_t b, std::uint64_t n);
+
 // Whether odd n > 2 passes the strong probable-prime test to the base a, 0 < a < n.
 bool silna_proba_testowa(std::uint64_t n, std::uint64_t a);
 
