@@ -19,6 +19,20 @@ losowe() {
   done
 }
 
+# $1 random numbers uniform in 2..9223372036854775807, one a line, always the
+# same ones (seed 2026): 63 bits from five draws, a draw below 2 drawn again.
+losowe_63() {
+  RANDOM=2026
+  local x i=0
+  while [ "$i" -lt "$1" ]; do
+    x=$(( (RANDOM << 48) | (RANDOM << 33) | (RANDOM << 18) | (RANDOM << 3) | (RANDOM & 7) ))
+    if [ "$x" -ge 2 ]; then
+      echo "$x"
+      i=$((i + 1))
+    fi
+  done
+}
+
 # Instructions of one run of the command "$@" in the build folder, with
 # standard input from $wejscie (callgrind counts them the same on a loaded or
 # an idle machine).

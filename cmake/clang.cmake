@@ -8,7 +8,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/pominiety_test.cmake)
 
 if(NOT DZIELNIKI_CLANGXX OR NOT EXISTS /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a)
   set(powod "needs clang-14 and libclang-rt-14-dev")
-  foreach(nazwa sanitizery fuzz.tablica fuzz.sesja)
+  foreach(nazwa sanitizery fuzz.tablica fuzz.tablica_64 fuzz.sesja)
     dzielniki_pominiety_test(${nazwa} "${powod}")
   endforeach()
   return()
@@ -34,7 +34,7 @@ ExternalProject_Add(dzielniki_clang
 add_test(NAME sanitizery
   COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${DZIELNIKI_CLANG_DIR} -LE fuzz --output-on-failure)
 set_tests_properties(sanitizery PROPERTIES TIMEOUT 1200)
-foreach(cel tablica sesja)
+foreach(cel tablica tablica_64 sesja)
   add_test(NAME fuzz.${cel}
     COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${DZIELNIKI_CLANG_DIR} -R ^fuzz\\.${cel}$ --output-on-failure)
   set_tests_properties(fuzz.${cel} PROPERTIES TIMEOUT 1200)

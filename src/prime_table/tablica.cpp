@@ -1,6 +1,8 @@
 #include "tablica.h"
 
+#include "krotkie_wpisy.h"
 #include "poczatek_tablicy.h"
+#include "znaki_tablicy.h"
 
 #include <cstring>
 #include <limits>
@@ -16,19 +18,6 @@ constexpr std::size_t rozmiar_bloku = DZIELNIKI_ROZMIAR_BLOKU;  // tiny, for the
 constexpr std::size_t rozmiar_bloku = 1 << 16;
 #endif
 char bufor[rozmiar_bloku];
-
-// Whitespace as the classic locale has it; looked up, as most bytes pass this test.
-constexpr struct tablica_bialych {
-    bool biale[256] = {};
-    constexpr tablica_bialych()
-    {
-        for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'})
-            biale[c] = true;
-    }
-} biale_znaki;
-bool bialy(char c) { return biale_znaki.biale[static_cast<unsigned char>(c)]; }
-bool cyfra(char c) { return c >= '0' && c <= '9'; }
-bool znak_liczby(char c) { return c == '-' || c == '+'; }
 
 // Where the parser stands between two blocks.
 struct stan_odczytu {
@@ -102,6 +91,13 @@ bool przetworz(const char* p, const char* koniec, stan_odczytu& stan)
     std::uint64_t poprzednia = ile > 0 ? static_cast<std::uint64_t>(liczby_p[ile - 1]) : 1;
     bool dalej = true;
     for (;;) {
+        if (!po_liczbie) {
+            p = krotkie_wpisy(p, koniec, ile, poprzednia);
+            if (ile == zakres) {
+                dalej = false;
+                break;
+            }
+        }
         while (p != koniec && bialy(*p))
             ++p;
         if (p == koniec)

@@ -72,6 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
         uklad{"nadmiarowe_wpisy",
               [](std::size_t i, std::int32_t p) {
                   return s(p) + (i + 1 < 200000 ? "," : ",1,0,x,-5,99999999999999,");
+              }},
+        // Runs of entries shaped alike, each run ended by one shaped otherwise:
+        // a blank before the separator, or none, one or two blanks after it.
+        uklad{"odstep_przed_separatorem",
+              [](std::size_t i, std::int32_t p) { return s(p) + (i % 3 == 2 ? " \t;" : ", "); }},
+        uklad{"rozne_odstepy_po_separatorze",
+              [](std::size_t i, std::int32_t p) {
+                  return s(p) + (i % 4 == 0 ? "," : i % 4 == 1 ? ",\r\n" : ", ");
+              }},
+        // The table ends inside such a run: the rising entries after it stay out.
+        uklad{"dalsze_rosnace_wpisy", [](std::size_t i, std::int32_t p) {
+                  return s(p) + (i + 1 < 200000 ? ", " : ", 2750160, 2750170, 2750180, 2750190, ");
               }}),
     nazwa_przypadku());
 
