@@ -46,7 +46,7 @@ set(DZIELNIKI_WINE_ENV
 # The scripted sessions, and the command line with /? for help, as on Linux.
 add_test(NAME windows.potok
   COMMAND testy_programu
-    "--gtest_filter=Potok.*:Potok/*:*ZlaTablica*:*NieZwyklyPlik*:*Argumenty.WyjscieBledyIStatus*:-Potok.WyjscieWidoczne*:Potok.Zainstalowany*")
+    "--gtest_filter=Potok.*:Potok/*:Zakres64.*:*ZlaTablica*:*NieZwyklyPlik*:*Argumenty.WyjscieBledyIStatus*:-Potok.WyjscieWidoczne*:Potok.Zainstalowany*")
 set_tests_properties(windows.potok PROPERTIES ENVIRONMENT "${DZIELNIKI_WINE_ENV}" TIMEOUT 600)
 
 add_test(NAME windows.terminal
