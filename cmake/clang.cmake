@@ -1,6 +1,7 @@
 # A second build beside the native one, with clang, AddressSanitizer and
 # UBSan (any report fails), and the libFuzzer targets; its whole suite, the
-# fuzzers included, runs as tests of this build.
+# fuzzers included, runs as tests of this build. It multiplies without the
+# 128-bit type, as a compiler that lacks one does, so that way is tested whole.
 set(DZIELNIKI_CLANGXX clang++ CACHE STRING "The clang compiler of the sanitizer and fuzzer build")
 set(DZIELNIKI_CLANG_DIR ${CMAKE_BINARY_DIR}/clang)
 include(${CMAKE_CURRENT_LIST_DIR}/pominiety_test.cmake)
@@ -34,6 +35,7 @@ ExternalProject_Add(dzielniki_clang
              -DDZIELNIKI_TESTS=ON
              -DDZIELNIKI_SANITIZE=ON
              -DDZIELNIKI_FUZZ=ON
+             -DDZIELNIKI_BEZ_INT128=ON
              -DDZIELNIKI_FUZZ_PROBY_tablica=${DZIELNIKI_FUZZ_PROBY_tablica}
              -DDZIELNIKI_FUZZ_PROBY_sesja=${DZIELNIKI_FUZZ_PROBY_sesja}
              -DDZIELNIKI_WERROR=${DZIELNIKI_WERROR}

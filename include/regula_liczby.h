@@ -2,8 +2,10 @@
 #pragma once
 
 #include "cyfra.h"
+#include "liczba.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +26,11 @@ std::vector<std::string_view> slowa(std::string_view linia);
 std::string_view nastepne_slowo(std::string_view linia, std::size_t& poz);
 
 // One word: an optional + or -, then ASCII digits and nothing else, within
-// the signed 32-bit range. `wynik` is written only for ocena_liczby::liczba.
-ocena_liczby ocen_liczbe(std::string_view slowo, std::int32_t& wynik);
+// the range of `calkowita`. `wynik` is written only for ocena_liczby::liczba.
+ocena_liczby ocen_liczbe(std::string_view slowo, calkowita& wynik);
+
+// "od <smallest> do <largest>": the range as the texts give it.
+const std::string& opis_zakresu();
 
 // The message for a word that is not a number ("" for a number), without a line end.
 const char* opis_oceny(ocena_liczby ocena);

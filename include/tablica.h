@@ -9,6 +9,11 @@
 inline constexpr std::int32_t zakres = 200000;
 inline constexpr const char* plik_tablicy = "liczby_pierwsze.txt";
 
+// The entries every load checks against a sieve, the primes up to 46349: the
+// factor search may trust no entry past them.
+inline constexpr std::int32_t sprawdzone_wpisy = 4793;
+inline constexpr std::int32_t ostatnia_sprawdzona = 46349;
+
 // The first `zakres` primes, ascending from 2, once loaded.
 extern std::int32_t liczby_p[zakres];
 

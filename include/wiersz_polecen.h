@@ -12,7 +12,7 @@
 struct argument_liczbowy {
     std::string tekst;
     ocena_liczby ocena = ocena_liczby::nie_liczba;
-    std::int32_t wartosc = 0;
+    calkowita wartosc = 0;
 };
 
 // What the whole command line asks for; read in full before anything is printed.

@@ -1,11 +1,13 @@
 // Values shared by the dialogue and both report sections.
 #pragma once
 
+#include "liczba.h"
+
 #include <cstdint>
 #include <ostream>
 
 // The number entered in the current pass.
-extern std::int32_t liczba;
+extern calkowita liczba;
 // The divisor count, then (after the divisor section is printed) the factor count.
 extern std::int32_t ilosc;
 

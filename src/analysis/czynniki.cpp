@@ -5,9 +5,13 @@
 
 void sekcja_czynnikow(std::ostream& wy)
 {
-    wy << koniec_linii << "Rozklad na czynniki pierwsze:" << koniec_linii;
+    tekst_raportu t(wy);
+    t.koniec_linii();
+    t.tekst("Rozklad na czynniki pierwsze:");
+    t.koniec_linii();
     rozloz_liczbe();
     ilosc = ilosc_czynnikow;
-    wy << koniec_linii << wciecie;
-    wypisz_liste(wy, dz_p, ilosc, czynniki_w_wierszu, konce_linii_czynnikow);
+    t.koniec_linii();
+    t.tekst(wciecie);
+    t.lista(dz_p, ilosc, czynniki_w_wierszu, konce_linii_czynnikow);
 }

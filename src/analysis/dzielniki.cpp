@@ -1,32 +1,32 @@
 #include "analiza.h"
+#include "arytmetyka.h"
 #include "lista.h"
 #include "rozklad.h"
 #include "wspolne.h"
 
 #include <algorithm>
-#include <cmath>
 
 std::int32_t ilosc = 0;
-std::int32_t dzielniki[max_dzielnikow];
+calkowita dzielniki[max_dzielnikow];
 
 namespace {
 
-std::int32_t granica = 0;
-std::int32_t czynnik_spr = 0;
+calkowita granica = 0;
+calkowita czynnik_spr = 0;
 
-// The divisors up to `granica`, unordered; a number below 2^31 has at most
-// 1600 divisors, so at most 800 of them here.
-std::int32_t male[max_dzielnikow / 2];
+// The divisors up to `granica`, unordered; at most half of all, the root
+// of a square with them.
+calkowita male[max_dzielnikow / 2 + 1];
 std::int32_t ile_malych = 0;
 
 // Multiplies each divisor found so far by p, p^2 ... p^wykladnik, keeping the
 // products up to `granica` (a divisor of one that is larger is larger too).
-// Each product divides `liczba`, so it fits in 32 bits.
-void dolacz_potegi(std::int32_t p, std::int32_t wykladnik)
+// Each product divides `liczba`, so it cannot overflow.
+void dolacz_potegi(calkowita p, std::int32_t wykladnik)
 {
     const std::int32_t dotad = ile_malych;
     for (std::int32_t i = 0; i < dotad; ++i) {
-        std::int32_t d = male[i];
+        calkowita d = male[i];
         for (std::int32_t k = 0; k < wykladnik; ++k) {
             d *= p;
             if (d > granica)
@@ -45,7 +45,7 @@ void szukaj_dzielnikow()
     if (liczba <= 0)
         return;  // no divisors are listed for 0 and negative numbers
     rozloz_liczbe();
-    granica = static_cast<std::int32_t>(std::sqrt(static_cast<double>(liczba)));
+    granica = static_cast<calkowita>(pierwiastek_calkowity(static_cast<std::uint64_t>(liczba)));
     male[0] = 1;
     ile_malych = 1;
     for (std::int32_t i = 0, j = 0; i < ilosc_czynnikow; i = j) {
@@ -67,7 +67,13 @@ void szukaj_dzielnikow()
 void sekcja_dzielnikow(std::ostream& wy)
 {
     szukaj_dzielnikow();
-    wy << "Liczba: " << liczba << "       Ilosc dzielnikow: " << ilosc << koniec_linii
-       << koniec_linii << "Dzielniki: ";
-    wypisz_liste(wy, dzielniki, ilosc, dzielniki_w_wierszu, konce_linii_dzielnikow);
+    tekst_raportu t(wy);
+    t.tekst("Liczba: ");
+    t.liczba(liczba);
+    t.tekst("       Ilosc dzielnikow: ");
+    t.liczba(ilosc);
+    t.koniec_linii();
+    t.koniec_linii();
+    t.tekst("Dzielniki: ");
+    t.lista(dzielniki, ilosc, dzielniki_w_wierszu, konce_linii_dzielnikow);
 }

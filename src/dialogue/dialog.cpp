@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-std::int32_t liczba = 0;
+calkowita liczba = 0;
 std::uint16_t znak = 'x';
 
 namespace {

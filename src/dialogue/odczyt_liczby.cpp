@@ -84,7 +84,7 @@ bool nowa_linia(wejscie& z, const char* zacheta)
 
 }  // namespace
 
-bool czytaj_liczbe(wejscie& z, const char* zacheta, ocena_liczby& ocena, std::int32_t& wynik)
+bool czytaj_liczbe(wejscie& z, const char* zacheta, ocena_liczby& ocena, calkowita& wynik)
 {
     std::string_view slowo = nastepne_slowo(z.linia, z.poz);
     if (!slowo.empty())

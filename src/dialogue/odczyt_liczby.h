@@ -22,9 +22,9 @@ struct wejscie {
 // Shows `zacheta` and takes the next word: the next one on the current line,
 // else the first of the next line that has one (the lines after a blank one
 // get no prompt of their own). A word that is not a number, or is out of the
-// 32-bit range, drops the rest of its line. `wynik` is written for a number
+// range, drops the rest of its line. `wynik` is written for a number
 // only; false at the end of input.
-bool czytaj_liczbe(wejscie& z, const char* zacheta, ocena_liczby& ocena, std::int32_t& wynik);
+bool czytaj_liczbe(wejscie& z, const char* zacheta, ocena_liczby& ocena, calkowita& wynik);
 
 // One key from the keyboard; -1 when none can come. Where there is no
 // keyboard, the next character of the input after the lines read so far, and

@@ -1,6 +1,6 @@
 #include "regula_liczby.h"
 
-#include <limits>
+#include <string>
 
 bool bialy_znak(char c)
 {
@@ -26,38 +26,50 @@ std::vector<std::string_view> slowa(std::string_view linia)
     return wynik;
 }
 
-ocena_liczby ocen_liczbe(std::string_view slowo, std::int32_t& wynik)
+ocena_liczby ocen_liczbe(std::string_view slowo, calkowita& wynik)
 {
     const bool ujemna = !slowo.empty() && slowo[0] == '-';
     if (!slowo.empty() && (ujemna || slowo[0] == '+'))
         slowo.remove_prefix(1);
     if (slowo.empty())
         return ocena_liczby::nie_liczba;
-    // Magnitude capped just past the range, so a long run of digits cannot overflow.
-    const std::int64_t granica = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 2;
-    std::int64_t modul = 0;
+    // The largest magnitude allowed; checked before each step, which could
+    // otherwise wrap around. A word past it is still read to its end: a
+    // letter after the digits makes it no number at all.
+    const modul_liczby granica = modul(ujemna ? najmniejsza_liczba : najwieksza_liczba);
+    modul_liczby wartosc = 0;
+    bool poza = false;
     for (char c : slowo) {
         if (!cyfra(c))
             return ocena_liczby::nie_liczba;
-        modul = modul * 10 + (c - '0');
-        if (modul > granica)
-            modul = granica;
+        const auto cyfra_c = static_cast<modul_liczby>(c - '0');
+        if (wartosc > (granica - cyfra_c) / 10)
+            poza = true;
+        else
+            wartosc = wartosc * 10 + cyfra_c;
     }
-    const std::int64_t wartosc = ujemna ? -modul : modul;
-    if (wartosc < std::numeric_limits<std::int32_t>::min() ||
-        wartosc > std::numeric_limits<std::int32_t>::max())
+    if (poza)
         return ocena_liczby::poza_zakresem;
-    wynik = static_cast<std::int32_t>(wartosc);
+    // -2^63 has no positive counterpart: negated in unsigned arithmetic.
+    wynik = ujemna ? static_cast<calkowita>(modul_liczby{0} - wartosc) : static_cast<calkowita>(wartosc);
     return ocena_liczby::liczba;
+}
+
+const std::string& opis_zakresu()
+{
+    static const std::string opis =
+        "od " + std::to_string(najmniejsza_liczba) + " do " + std::to_string(najwieksza_liczba);
+    return opis;
 }
 
 const char* opis_oceny(ocena_liczby ocena)
 {
+    static const std::string poza_zakresem = "Liczba poza zakresem " + opis_zakresu() + ".";
     switch (ocena) {
     case ocena_liczby::nie_liczba:
         return "To nie jest liczba calkowita.";
     case ocena_liczby::poza_zakresem:
-        return "Liczba poza zakresem od -2147483648 do 2147483647.";
+        return poza_zakresem.c_str();
     case ocena_liczby::liczba:
         break;
     }

@@ -18,8 +18,10 @@ constexpr const char* pomoc_poczatek =
     "        dzielniki [--] LICZBA...\n"
     "        dzielniki --help | -h | --version\n"
     "\n"
-    "Dzielniki dodatnie i rozklad na czynniki pierwsze liczb calkowitych\n"
-    "od -2147483648 do 2147483647.\n"
+    "Dzielniki dodatnie i rozklad na czynniki pierwsze liczb calkowitych\n";
+// After the range:
+constexpr const char* pomoc_dialog =
+    ".\n"
     "\n"
     "Bez argumentow program pyta o liczbe (\"Podaj liczbe:\"), a po kazdym\n"
     "raporcie czeka na jeden klawisz: N - nastepna liczba, C - nastepna liczba\n"
@@ -41,7 +43,8 @@ constexpr const char* pomoc_kody_wyjscia =
 void pomoc(std::ostream& wy)
 {
     const pomoc_systemu s = platforma_pomoc();
-    wy << pomoc_poczatek << s.miejsca_tablicy << pomoc_kody_wyjscia << s.wiecej;
+    wy << pomoc_poczatek << opis_zakresu() << pomoc_dialog << s.miejsca_tablicy
+       << pomoc_kody_wyjscia << s.wiecej;
 }
 
 constexpr const char* tekst_wersji =
@@ -88,7 +91,7 @@ void przyjmij_opcje(polecenie& p, std::string_view opcja)
 bool jest_liczba(const argument_liczbowy& a) { return a.ocena == ocena_liczby::liczba; }
 
 // The divisor and factor sections of `n`, closed by a line end.
-void raport(std::int32_t n, std::ostream& wy)
+void raport(calkowita n, std::ostream& wy)
 {
     liczba = n;
     sekcja_dzielnikow(wy);

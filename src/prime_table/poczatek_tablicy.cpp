@@ -6,10 +6,8 @@
 
 namespace {
 
-// The first prime whose square passes 2147483647: the search stops at it, so
-// it divides by no entry after it. It is the 4793rd prime.
-constexpr std::int32_t ostatnia_potrzebna = 46349;
-constexpr std::int32_t potrzebne = 4793;
+constexpr std::int32_t ostatnia_potrzebna = ostatnia_sprawdzona;
+constexpr std::int32_t potrzebne = sprawdzone_wpisy;
 
 // Odd numbers only: place k stands for 2k + 1. Bytes, not bits, and places
 // rather than numbers: this runs at every start-up.

@@ -30,30 +30,66 @@ std::vector<std::string> slowa_linii(const std::string& linia)
     return wynik;
 }
 
-// A sign, then ASCII digits only, within 32 bits: the number, else the message.
-bool liczba_ze_slowa(const std::string& slowo, std::int32_t& n, std::string& komunikat)
+// A sign, then ASCII digits only, within 64 bits: the number, else the message.
+bool liczba_ze_slowa(const std::string& slowo, std::int64_t& n, std::string& komunikat)
 {
     const std::size_t od = !slowo.empty() && (slowo[0] == '-' || slowo[0] == '+') ? 1 : 0;
-    std::int64_t wartosc = 0;  // held at 2^40 once past the range
+    const std::uint64_t poza = 10000000000000000000u;  // 10^19, past the range: held there
+    std::uint64_t wartosc = 0;
     for (std::size_t i = od; i < slowo.size(); ++i) {
         if (slowo[i] < '0' || slowo[i] > '9') {
             komunikat = nie_liczba;
             return false;
         }
-        wartosc = std::min<std::int64_t>(wartosc * 10 + (slowo[i] - '0'), std::int64_t{1} << 40);
+        const auto cyfra = static_cast<std::uint64_t>(slowo[i] - '0');
+        wartosc = wartosc >= poza / 10 ? poza : wartosc * 10 + cyfra;
     }
     if (od == slowo.size()) {
         komunikat = nie_liczba;
         return false;
     }
-    if (slowo[0] == '-')
-        wartosc = -wartosc;
-    if (wartosc < -2147483647 - 1 || wartosc > 2147483647) {
+    const std::uint64_t granica = slowo[0] == '-' ? 9223372036854775808u : 9223372036854775807u;
+    if (wartosc > granica) {
         komunikat = poza_zakresem;
         return false;
     }
-    n = static_cast<std::int32_t>(wartosc);
+    n = slowo[0] == '-' ? static_cast<std::int64_t>(0 - wartosc) : static_cast<std::int64_t>(wartosc);
     return true;
+}
+
+// The factors the program printed in the report that starts at `od` of its
+// output, if they are primes (by the tests' own test), non-decreasing, and
+// multiply to |n|; else none, and the report expected cannot match.
+bool czynniki_z_wyjscia(const std::string& wyjscie, std::size_t od, std::int64_t n,
+                        std::vector<std::int64_t>& czynniki)
+{
+    const std::string naglowek = "Rozklad na czynniki pierwsze:\n\n           ";
+    std::size_t p = wyjscie.find(naglowek, od);
+    if (p == std::string::npos)
+        return false;
+    p += naglowek.size();
+    const std::uint64_t modul = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    std::uint64_t iloczyn = 1;
+    for (bool koniec = false; !koniec;) {
+        std::uint64_t c = 0;
+        const std::size_t poczatek = p;
+        for (; p < wyjscie.size() && wyjscie[p] >= '0' && wyjscie[p] <= '9' && p - poczatek < 19; ++p)
+            c = c * 10 + static_cast<std::uint64_t>(wyjscie[p] - '0');
+        if (p == poczatek || p + 1 >= wyjscie.size() || wyjscie[p + 1] != ' ')
+            return false;
+        koniec = wyjscie[p] == '.';
+        if (!koniec && wyjscie[p] != ',')
+            return false;
+        p += 2;
+        if (czynniki.size() % 10 == 9 && wyjscie.compare(p, 13, "\n\n           ") == 0)
+            p += 13;
+        if (!pierwsza_testowa(c) || (!czynniki.empty() && static_cast<std::uint64_t>(czynniki.back()) > c) ||
+            c > modul / iloczyn)
+            return false;
+        iloczyn *= c;
+        czynniki.push_back(static_cast<std::int64_t>(c));
+    }
+    return iloczyn == modul;
 }
 
 // The input of a pipe: lines for the numbers, single characters for the menu.
@@ -108,14 +144,17 @@ struct czytnik {
     }
 };
 
-std::string oczekiwane_wyjscie(const std::string& we)
+// Within 32 bits the report is worked out here from the sieve; past them the
+// factors are taken from the program's output (`wyjscie`), checked, and the
+// report is built from them.
+std::string oczekiwane_wyjscie(const std::string& we, const std::string& wyjscie)
 {
     czytnik c{we};
     std::string wy;
     for (;;) {
         wy += zacheta;
         std::string slowo, komunikat;
-        std::int32_t n = 0;
+        std::int64_t n = 0;
         if (!c.slowo(slowo))
             return wy + zakonczenie;
         if (!liczba_ze_slowa(slowo, n, komunikat)) {
@@ -123,7 +162,13 @@ std::string oczekiwane_wyjscie(const std::string& we)
             c.porzuc_linie();
             continue;
         }
-        wy += raport_wzorcowy(n) + "\n\n";
+        std::vector<std::int64_t> czynniki;
+        if (n >= -2147483647 - 1 && n <= 2147483647)
+            wy += raport_wzorcowy(n) + "\n\n";
+        else if (czynniki_z_wyjscia(wyjscie, wy.size(), n, czynniki))
+            wy += raport_z_czynnikow(n, czynniki) + "\n\n";
+        else
+            return wy + "(no factors to check)";
         if (c.klawisz() == 'k')
             return wy + pozegnanie + "\n";
     }
@@ -142,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     const std::string wejscie(reinterpret_cast<const char*>(dane), rozmiar);
     std::istringstream we(wejscie);
     std::ostringstream wy;
-    if (dialog(we, wy, tryb_konsoli{}) != 0 || wy.str() != oczekiwane_wyjscie(wejscie))
+    if (dialog(we, wy, tryb_konsoli{}) != 0 || wy.str() != oczekiwane_wyjscie(wejscie, wy.str()))
         std::abort();
     return 0;
 }

@@ -12,7 +12,7 @@
 namespace {
 
 // The factor section alone, as the program prints it for `n`.
-std::string sekcja(std::int32_t n)
+std::string sekcja(std::int64_t n)
 {
     zaladuj_tablice();
     std::ostringstream wy;
@@ -23,7 +23,7 @@ std::string sekcja(std::int32_t n)
 
 struct przypadek {
     const char* nazwa;
-    std::int32_t n;
+    std::int64_t n;
     std::string lista;  // the line(s) after the indent
 };
 

@@ -93,8 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                     zle_wejscie{"sam_minus", "-", nie_liczba},
                     zle_wejscie{"minus_i_spacja", "- 5", nie_liczba},
                     zle_wejscie{"plus_plus", "++5", nie_liczba},
-                    zle_wejscie{"za_duza", "2147483648 7", poza_zakresem},
-                    zle_wejscie{"za_mala", "-2147483649", poza_zakresem},
+                    zle_wejscie{"za_duza", "9223372036854775808 7", poza_zakresem},
+                    zle_wejscie{"za_mala", "-9223372036854775809", poza_zakresem},
+                    zle_wejscie{"dwadziescia_cyfr", "99999999999999999999", poza_zakresem},
                     zle_wejscie{"bardzo_dluga", std::string(400, '9'), poza_zakresem}),
     nazwa_przypadku());
 

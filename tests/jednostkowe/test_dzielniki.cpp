@@ -12,16 +12,16 @@
 namespace {
 
 // The list the divisor section leaves for `n`; it needs the loaded table.
-std::vector<std::int32_t> lista_sekcji(std::int32_t n)
+std::vector<std::int64_t> lista_sekcji(std::int64_t n)
 {
     std::ostringstream wy;
     liczba = n;
     sekcja_dzielnikow(wy);
-    return std::vector<std::int32_t>(dzielniki, dzielniki + ilosc);
+    return std::vector<std::int64_t>(dzielniki, dzielniki + ilosc);
 }
 
 // The same after loading the table: the list comes from the factorisation.
-std::vector<std::int32_t> znalezione(std::int32_t n)
+std::vector<std::int64_t> znalezione(std::int64_t n)
 {
     zaladuj_tablice();
     return lista_sekcji(n);
@@ -29,8 +29,8 @@ std::vector<std::int32_t> znalezione(std::int32_t n)
 
 struct przypadek {
     const char* nazwa;
-    std::int32_t n;
-    std::vector<std::int32_t> dzielniki;
+    std::int64_t n;
+    std::vector<std::int64_t> dzielniki;
 };
 
 void PrintTo(const przypadek& p, std::ostream* os) { *os << p.nazwa; }
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The largest square below 2^31 has its root listed once.
 TEST(Dzielniki, KwadratMaPierwiastekRaz)
 {
-    const std::vector<std::int32_t> d = znalezione(2147395600);  // 46340^2
+    const std::vector<std::int64_t> d = znalezione(2147395600);  // 46340^2
     ASSERT_FALSE(d.empty());
     EXPECT_EQ(d.back(), 46340);
     EXPECT_EQ(d.size() % 2, 1u);
@@ -66,7 +66,7 @@ TEST(Dzielniki, KwadratMaPierwiastekRaz)
 
 TEST(Dzielniki, LiczbaZ1600Dzielnikami)
 {
-    const std::vector<std::int32_t> d = znalezione(2095133040);
+    const std::vector<std::int64_t> d = znalezione(2095133040);
     EXPECT_EQ(d.size(), 1600u);
     for (std::size_t i = 0; i + 1 < d.size(); i += 2)
         EXPECT_EQ(std::int64_t{d[i]} * d[i + 1], 2095133040);
@@ -87,7 +87,7 @@ TEST(Dzielniki, LiczbaDzielnikowLosowychLiczb)
     std::uniform_int_distribution<std::int32_t> rozklad(1, 2147483647);
     for (int proba = 0; proba < 300; ++proba) {
         const std::int32_t n = rozklad(los);
-        const std::vector<std::int32_t> czynniki = czynniki_pierwsze(n);
+        const std::vector<std::int64_t> czynniki = czynniki_pierwsze(n);
         std::int64_t oczekiwane = 1;
         for (std::size_t i = 0; i < czynniki.size();) {
             std::size_t j = i;
@@ -96,9 +96,9 @@ TEST(Dzielniki, LiczbaDzielnikowLosowychLiczb)
             oczekiwane *= static_cast<std::int64_t>(j - i) + 1;
             i = j;
         }
-        const std::vector<std::int32_t> d = znalezione(n);
+        const std::vector<std::int64_t> d = znalezione(n);
         ASSERT_EQ(static_cast<std::int64_t>(d.size()), oczekiwane) << n;
-        for (std::int32_t k : d)
+        for (std::int64_t k : d)
             ASSERT_EQ(n % k, 0) << n << " " << k;
     }
 }
@@ -110,7 +110,7 @@ TEST(Dzielniki, LiczbaDzielnikowLosowychLiczb)
 TEST(Dzielniki, JakPoszukiwanieDoPierwiastka)
 {
     zaladuj_tablice();
-    std::vector<std::int32_t> liczby = {2147483647,    46337 * 46337, 46340 * 46340,
+    std::vector<std::int64_t> liczby = {2147483647,    46337 * 46337, 46340 * 46340,
                                         65521 * 32749, 1 << 30,       1162261467,  // 3^19
                                         1745944200,    2095133040,    -2147483647 - 1};
     for (std::int32_t n = -1000; n <= 100000; ++n)

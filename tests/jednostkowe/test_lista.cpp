@@ -8,7 +8,7 @@
 namespace {
 
 struct przypadek {
-    std::vector<std::int32_t> pozycje;
+    std::vector<calkowita> pozycje;
     int w_wierszu;
     int konce_linii;
     std::string oczekiwane;
@@ -38,6 +38,25 @@ INSTANTIATE_TEST_SUITE_P(
         przypadek{{1, 2, 3, 4, 5, 6, 7, 8}, 8, 1, "1, 2, 3, 4, 5, 6, 7, 8. \n           "},
         przypadek{{2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 10, 2,
                   "2, 2, 2, 2, 2, 2, 2, 2, 2, 2. \n\n           "},
-        przypadek{{2147483647, -2147483647 - 1}, 10, 2, "2147483647, -2147483648. "}));
+        przypadek{{2147483647, -2147483647 - 1}, 10, 2, "2147483647, -2147483648. "},
+        przypadek{{9223372036854775807, -9223372036854775807 - 1}, 8, 1,
+                  "9223372036854775807, -9223372036854775808. "}));
+
+// The row buffer: 8 numbers of 19 digits and 10 of 20 characters fill their rows whole.
+TEST(Lista, NajdluzszeLiczbyWPelnychWierszach)
+{
+    for (const auto& [w_wierszu, konce_linii] : {std::pair{8, 1}, std::pair{10, 2}}) {
+        const std::vector<calkowita> pozycje(25, -9223372036854775807 - 1);
+        std::string oczekiwane;
+        for (int i = 1; i <= 25; ++i) {
+            oczekiwane += i == 25 ? "-9223372036854775808. " : "-9223372036854775808, ";
+            if (i % w_wierszu == 0)
+                oczekiwane += std::string(static_cast<std::size_t>(konce_linii), '\n') + wciecie;
+        }
+        std::ostringstream wy;
+        wypisz_liste(wy, pozycje.data(), 25, w_wierszu, konce_linii);
+        EXPECT_EQ(wy.str(), oczekiwane) << w_wierszu;
+    }
+}
 
 }  // namespace

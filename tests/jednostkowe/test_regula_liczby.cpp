@@ -11,7 +11,7 @@ struct slowo_i_ocena {
     const char* nazwa;
     std::string slowo;
     ocena_liczby ocena;
-    std::int32_t wartosc;  // for a number
+    calkowita wartosc;  // for a number
 };
 
 void PrintTo(const slowo_i_ocena& p, std::ostream* os) { *os << p.nazwa; }
@@ -21,7 +21,7 @@ class RegulaLiczby : public testing::TestWithParam<slowo_i_ocena> {};
 TEST_P(RegulaLiczby, OcenaJednegoSlowa)
 {
     const slowo_i_ocena& p = GetParam();
-    std::int32_t wynik = 123456;
+    calkowita wynik = 123456;
     EXPECT_EQ(ocen_liczbe(p.slowo, wynik), p.ocena);
     EXPECT_EQ(wynik, p.ocena == ocena_liczby::liczba ? p.wartosc : 123456);
 }
@@ -37,10 +37,20 @@ INSTANTIATE_TEST_SUITE_P(
         slowo_i_ocena{"z_plusem", "+8", tak, 8}, slowo_i_ocena{"ujemna", "-7", tak, -7},
         slowo_i_ocena{"minus_zero", "-0", tak, 0},
         slowo_i_ocena{"zera_wiodace", "000000000000000000012", tak, 12},
-        slowo_i_ocena{"najwieksza", "2147483647", tak, 2147483647},
-        slowo_i_ocena{"najmniejsza", "-2147483648", tak, -2147483647 - 1},
-        slowo_i_ocena{"o_jeden_za_duza", "2147483648", poza, 0},
-        slowo_i_ocena{"o_jeden_za_mala", "-2147483649", poza, 0},
+        slowo_i_ocena{"najwieksza", "9223372036854775807", tak, 9223372036854775807},
+        slowo_i_ocena{"najmniejsza", "-9223372036854775808", tak, -9223372036854775807 - 1},
+        slowo_i_ocena{"o_jeden_za_duza", "9223372036854775808", poza, 0},
+        slowo_i_ocena{"o_jeden_za_mala", "-9223372036854775809", poza, 0},
+        slowo_i_ocena{"ponad_32_bity", "2147483648", tak, 2147483648},
+        slowo_i_ocena{"ponizej_32_bitow", "-2147483649", tak, -2147483649},
+        slowo_i_ocena{"pelne_19_cyfr", "-1000000000000000000", tak, -1000000000000000000},
+        slowo_i_ocena{"dwadziescia_cyfr", "10000000000000000000", poza, 0},
+        // Each would wrap around to a small number in 64 bits: 2^63 * 10, 2^64, 2^64 + 1.
+        slowo_i_ocena{"razy_dziesiec_od_najmniejszej", "-92233720368547758080", poza, 0},
+        slowo_i_ocena{"dwa_do_64", "18446744073709551616", poza, 0},
+        slowo_i_ocena{"dwa_do_64_i_jeden", "18446744073709551617", poza, 0},
+        slowo_i_ocena{"zera_przed_najmniejsza", "-0009223372036854775808", tak,
+                      -9223372036854775807 - 1},
         slowo_i_ocena{"bardzo_dluga", std::string(400, '9'), poza, 0},
         slowo_i_ocena{"pusta", "", nie, 0}, slowo_i_ocena{"sam_minus", "-", nie, 0},
         slowo_i_ocena{"sam_plus", "+", nie, 0}, slowo_i_ocena{"dwa_znaki", "++5", nie, 0},
@@ -89,7 +99,7 @@ TEST(RegulaLiczby, Komunikaty)
 {
     EXPECT_STREQ(opis_oceny(ocena_liczby::nie_liczba), "To nie jest liczba calkowita.");
     EXPECT_STREQ(opis_oceny(ocena_liczby::poza_zakresem),
-                 "Liczba poza zakresem od -2147483648 do 2147483647.");
+                 "Liczba poza zakresem od -9223372036854775808 do 9223372036854775807.");
     EXPECT_STREQ(opis_oceny(ocena_liczby::liczba), "");
 }
 

@@ -35,7 +35,7 @@ sesja losowa_sesja(std::size_t ile)
     for (std::size_t i = 0; i < ile; ++i) {
         if (los() % 50 == 0) {
             const bool litery = los() % 2;
-            s.wejscie += litery ? "abc\n" : "99999999999\n";
+            s.wejscie += litery ? "abc\n" : "99999999999999999999\n";
             // Unanswered, the menu reads the letters: their c is its key.
             if (!(litery && bez_odpowiedzi))
                 ++s.zle_linie;

@@ -36,12 +36,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         skrypt{"dwie_liczby", "360\nn\n12\nk\n",
                zacheta + raport_360 + "\n\n" + zacheta + raport_12 + zakonczenie},
-        skrypt{"zle_wejscie_i_koniec_wejscia", "abc\n99999999999 5\n-2147483649\n0\nn-5",
+        skrypt{"zle_wejscie_i_koniec_wejscia",
+               "abc\n99999999999999999999 5\n-9223372036854775809\n0\nn-5",
                zacheta + nie_liczba + "\n" + zacheta + poza_zakresem + "\n" + zacheta +
                    poza_zakresem + "\n" + zacheta + raport_0 + "\n\n" + zacheta +
                    raport_minus_5 + zakonczenie},
         skrypt{"granice_zakresu", "2147483647\nn-2147483648\nk",
                zacheta + raport_najwiekszej + "\n\n" + zacheta + raport_najmniejszej + zakonczenie},
+        skrypt{"granice_zakresu_64", "9223372036854775807\nn-9223372036854775808\nk",
+               zacheta + raport_najwiekszej_64() + "\n\n" + zacheta + raport_najmniejszej_64() +
+                   zakonczenie},
         // Nothing on a screen to clear: C writes no escape codes into a pipe.
         skrypt{"c_bez_czyszczenia", "1\nc2\nC7\nk",
                zacheta + raport_1 + "\n\n" + zacheta + raport_2 + "\n\n" + zacheta + raport_7 +

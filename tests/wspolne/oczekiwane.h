@@ -27,7 +27,8 @@ inline const std::string menu =
     "N - nastepna liczba    K - koniec programu   C - nastepna liczba i czyszczenie ekranu";
 inline const std::string pozegnanie = "Koniec programu. Wcisnij dowolny klawisz...";
 inline const std::string nie_liczba = "To nie jest liczba calkowita.";
-inline const std::string poza_zakresem = "Liczba poza zakresem od -2147483648 do 2147483647.";
+inline const std::string poza_zakresem =
+    "Liczba poza zakresem od -9223372036854775808 do 9223372036854775807.";
 // What C writes to a terminal: cursor home, clear the screen and its scrollback.
 inline const std::string czyszczenie = "\x1b[H\x1b[2J\x1b[3J";
 // From the last menu line (or an empty prompt) to the end of a session.
@@ -153,10 +154,25 @@ inline const std::string raport_najmniejszej =  // -2147483648, 31 twos
     "\n" +
     menu;
 
+// The edges of the range: 2^63 - 1 = (2^21 - 1)(2^42 + 2^21 + 1), factored by
+// hand from 2^21 - 1 = 7^2 * 127 * 337 and 2^42 + 2^21 + 1 = 73 * 92737 * 649657,
+// and -2^63, 63 twos.
+std::string raport_najwiekszej_64();
+std::string raport_najmniejszej_64();
+
 // The positive divisors of `n` by plain trial division up to the square root,
 // each with its partner right after it (the root once); none for n <= 0.
-std::vector<std::int32_t> dzielniki_w_parach(std::int64_t n);
+std::vector<std::int64_t> dzielniki_w_parach(std::int64_t n);
+
+// The same list for any n > 0 from its prime factors (ascending): every product
+// of prime powers, in ascending pairs.
+std::vector<std::int64_t> dzielniki_z_czynnikow(std::int64_t n, const std::vector<std::int64_t>& czynniki);
 
 // The report on `n` followed by the menu line, as the hand-written ones above,
-// built without the program: divisors by trial division, factors from the sieve.
-std::string raport_wzorcowy(std::int32_t n);
+// built without the program: divisors by trial division, factors from the
+// sieve. For |n| up to 2^31.
+std::string raport_wzorcowy(std::int64_t n);
+
+// The same for any `n` whose prime factors are known (ascending), the
+// divisors made from them.
+std::string raport_z_czynnikow(std::int64_t n, const std::vector<std::int64_t>& czynniki);
