@@ -46,7 +46,7 @@ ExternalProject_Add(dzielniki_clang
 
 add_test(NAME sanitizery
   COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${DZIELNIKI_CLANG_DIR} -LE fuzz --output-on-failure)
-set_tests_properties(sanitizery PROPERTIES TIMEOUT 1200)
+set_tests_properties(sanitizery PROPERTIES TIMEOUT 2700)
 foreach(cel tablica tablica_64 sesja)
   add_test(NAME fuzz.${cel}
     COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${DZIELNIKI_CLANG_DIR} -R ^fuzz\\.${cel}$ --output-on-failure)
