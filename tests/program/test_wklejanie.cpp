@@ -206,10 +206,7 @@ TEST_P(WklejanieBezEdytora, NigdyWlaczone)
     ASSERT_TRUE(s.czekaj_na(zacheta));
     s.pisz("1\r");
     ASSERT_TRUE(s.czekaj_na_klawisz(menu));
-    s.pisz("k");
-    ASSERT_TRUE(s.czekaj_na_klawisz(pozegnanie));
-    s.pisz("x");
-    EXPECT_EQ(s.czekaj_na_koniec(), 0);
+    zakoncz(s);
     EXPECT_TRUE(s.czekaj_na(pozegnanie + "\n"));
     EXPECT_EQ(s.tekst(), bez_cr(s.surowe()));
 }
