@@ -21,14 +21,20 @@ struct skrypt {
 
 void PrintTo(const skrypt& p, std::ostream* os) { *os << p.nazwa; }
 
+// The whole piped session writes what the script expects, no errors, status 0.
+void przebiega_jak_w_skrypcie(const skrypt& s)
+{
+    const wynik_procesu w = uruchom(badany_program(), s.wejscie);
+    EXPECT_EQ(w.wyjscie, s.wyjscie);
+    EXPECT_EQ(w.bledy, "");
+    EXPECT_EQ(w.status, 0);
+}
+
 class Skrypt : public testing::TestWithParam<skrypt> {};
 
 TEST_P_TAKZE_POD_WINE(Skrypt, CalaSesja)
 {
-    const wynik_procesu w = uruchom(badany_program(), GetParam().wejscie);
-    EXPECT_EQ(w.wyjscie, GetParam().wyjscie);
-    EXPECT_EQ(w.bledy, "");
-    EXPECT_EQ(w.status, 0);
+    przebiega_jak_w_skrypcie(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,10 +84,7 @@ class KazdaLiczba : public testing::TestWithParam<skrypt> {};
 // K only once the line being read holds no more words.
 TEST_P_TAKZE_POD_WINE(KazdaLiczba, Zgloszona)
 {
-    const wynik_procesu w = uruchom(badany_program(), GetParam().wejscie);
-    EXPECT_EQ(w.wyjscie, GetParam().wyjscie);
-    EXPECT_EQ(w.bledy, "");
-    EXPECT_EQ(w.status, 0);
+    przebiega_jak_w_skrypcie(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
